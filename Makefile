@@ -1,0 +1,39 @@
+# The two commands of the README. Both install what is missing first.
+#   make run   - build and start Quorvane against the embedded demo chat room
+#   make test  - build and run every test, then the test suite again under
+#                AddressSanitizer + UndefinedBehaviorSanitizer
+#   make bench - build and run the benchmarks
+#   make fuzz  - build the fuzzers and run each for a short while
+
+.PHONY: run test build deps bench fuzz clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	./scripts/run.sh
+
+test: deps
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset default
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench
+	./scripts/bench.sh
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	./scripts/fuzz.sh
+
+clean:
+	rm -rf build

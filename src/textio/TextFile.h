@@ -1,0 +1,29 @@
+#pragma once
+// Line-based text files in Windows-1252 with CR LF after every line.
+// Writes go through QSaveFile: the old file stays whole until the new one is
+// completely written, so a crash or a full disk never leaves half a file.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace textfile {
+
+struct WriteResult {
+    bool ok = false;
+    QString error;  // why the write failed, for the player's message box
+};
+
+// Writes each line followed by CR LF, replacing the file only on success.
+WriteResult writeLines(const QString& path, const QStringList& lines);
+
+// Reads the whole file and splits it into lines at CR LF (a lone LF also ends
+// a line, a final line without a line end counts). nullopt when the file
+// cannot be opened.
+std::optional<QStringList> readLines(const QString& path);
+
+// Joins the program's folder and a file name with the platform's separator.
+QString pathIn(const QString& folder, const QString& fileName);
+
+}  // namespace textfile

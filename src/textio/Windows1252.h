@@ -1,0 +1,12 @@
+#pragma once
+// Conversion between the program's QString text and the 8-bit Windows-1252
+// code page spoken by the chat library and written in every file.
+
+#include <QByteArray>
+#include <QString>
+
+namespace windows1252 {
+QString decode(QByteArrayView bytes);
+// Characters without a Windows-1252 form become '?'.
+QByteArray encode(QStringView text);
+}  // namespace windows1252

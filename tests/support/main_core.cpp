@@ -1,0 +1,11 @@
+// Test main for logic tests: a QCoreApplication so signals, timers and
+// QCoreApplication::processEvents work as in the program.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
