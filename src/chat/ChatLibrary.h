@@ -1,0 +1,29 @@
+#pragma once
+// The five operations of the chat library that the chat link relies on, as
+// an interface, so the link can run over the real shared library or a test
+// double. Strings cross this border as Windows-1252 bytes.
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// Callbacks the library calls on the calling thread, inside the operation
+// that causes them. Each string is a length-prefixed byte string: the 32-bit
+// byte count stands just before the first byte.
+extern "C" {
+typedef void (*DapiStatusCallback)(const char* status);
+typedef void (*DapiMessageCallback)(const char* text, std::int16_t value, const char* text2);
+typedef void (*DapiTextCallback)(const char* text);
+}
+
+class ChatLibrary {
+public:
+    virtual ~ChatLibrary() = default;
+    virtual std::int16_t InitDDE(const QByteArray& appName, DapiStatusCallback status,
+                                 DapiMessageCallback message, DapiTextCallback text) = 0;
+    virtual void KillDDE() = 0;
+    virtual void DapiRegister(const QByteArray& appName) = 0;
+    virtual void DapiCommunicate(const QByteArray& appName, std::int16_t command,
+                                 const QByteArray& target, const QByteArray& text) = 0;
+    virtual void DapiGetAllText(const QByteArray& appName) = 0;
+};
