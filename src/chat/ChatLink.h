@@ -5,19 +5,20 @@
 // Windows-1252 at the library border.
 
 #include "chat/ChatLibrary.h"
+#include "chat/TranscriptFeed.h"
 
 #include <QString>
 
 #include <memory>
 
-class ChatLink {
+class ChatLink : public TranscriptFeed {
 public:
     static constexpr const char* ApplicationName = "Quorvane";
     // Attempts of one operation before the retry rule gives up, as on "-1".
     static constexpr int MaxAttempts = 200;
 
     explicit ChatLink(std::unique_ptr<ChatLibrary> library);
-    ~ChatLink();
+    ~ChatLink() override;
     ChatLink(const ChatLink&) = delete;
     ChatLink& operator=(const ChatLink&) = delete;
 
@@ -27,13 +28,12 @@ public:
     void stop();
 
     // DapiGetAllText under the retry rule; the text lands in Transcript().
-    void FetchAllText();
+    void FetchAllText() override;
     void CommunicateWithRetry(int command, const QString& target, const QString& text);
     void SendToUser(const QString& user, const QString& text);
 
-    const QString& Transcript() const { return transcript_; }
-    void SetTranscript(const QString& text) { transcript_ = text; }
-    void ClearTranscript() { transcript_.clear(); }
+    const QString& Transcript() const override { return transcript_; }
+    void SetTranscript(const QString& text) override { transcript_ = text; }
     const QString& DapiStatus() const { return status_; }
 
     // Entry points of the library's callbacks (the C callbacks forward here).
