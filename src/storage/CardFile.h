@@ -1,0 +1,25 @@
+#pragma once
+// Card files (*.crd): the 25 number texts of one card, so a player can keep a
+// card given out by a host and play it again. One line per cell in cell
+// order, each text in double quotes, CR LF, Windows-1252. Marks are not kept.
+// Reading is all or nothing: the caller puts the texts on the card only when
+// all 25 were read.
+
+#include "card/Card.h"
+#include "card/CellIndex.h"
+#include "storage/Loaded.h"
+#include "textio/TextFile.h"
+
+#include <QString>
+
+// Writes the card's 25 number texts; the old file stays whole on failure.
+textfile::WriteResult SaveCardFile(const QString& path, const Card& card);
+
+// The 25 number texts of a card file, or an error text naming the file.
+// Files by other programs with unquoted numbers read the same; anything after
+// the 25th field is not read.
+Loaded<Grid<QString>> LoadCardFile(const QString& path);
+
+// The path with ".crd" added when the player typed a file name without an
+// extension; other paths (and the empty path of a cancelled dialog) unchanged.
+QString WithCardExtension(const QString& path);

@@ -1,0 +1,93 @@
+#include "storage/RecoveryFormat.h"
+
+#include "storage/FieldReader.h"
+#include "storage/PrintForm.h"
+
+#include <optional>
+
+namespace {
+
+const QString kCountTag = QStringLiteral("Text5");
+
+QString poolTag(int column) { return QStringLiteral("List%1").arg(column + 1); }
+
+// Reads the value that must follow `tag`, into `value`.
+bool readValueAfterTag(FieldReader& reader, QString& value) {
+    std::optional<QString> next = reader.next();
+    if (!next) return false;
+    value = *next;
+    return true;
+}
+
+QString missingValue(const FieldReader& reader, const QString& tag) {
+    if (reader.damaged()) return QStringLiteral("a double quote after \"%1\" is not closed").arg(tag);
+    return QStringLiteral("its last line is the tag \"%1\" with no value after it").arg(tag);
+}
+
+std::optional<Colour> colourOf(const QString& field) {
+    bool ok = false;
+    // A quoted field keeps the spaces of the print form inside its quotes.
+    const int value = field.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<Colour>(value) : std::nullopt;
+}
+
+}  // namespace
+
+QStringList poolsFileLines(const NumberPools::Pools& pools, const QString& calledCount) {
+    QStringList lines;
+    for (int column = 0; column < int(pools.size()); ++column) {
+        for (const QString& number : pools[column]) lines << poolTag(column) << number;
+    }
+    lines << kCountTag << calledCount;
+    return lines;
+}
+
+QStringList coloursFileLines(const Grid<Colour>& colours) {
+    QStringList lines;
+    for (Colour colour : colours) lines << PrintForm(colour);
+    return lines;
+}
+
+QStringList numbersFileLines(const Grid<QString>& numbers) {
+    return QStringList(numbers.begin(), numbers.end());
+}
+
+Loaded<PoolsAndCount> readPoolsFile(const QString& text) {
+    FieldReader reader(text);
+    PoolsAndCount read;
+    bool countRead = false;
+    while (std::optional<QString> field = reader.next()) {
+        QString value = *field;
+        for (int column = 0; column < int(read.pools.size()); ++column) {
+            if (value != poolTag(column)) continue;
+            if (!readValueAfterTag(reader, value))
+                return Loaded<PoolsAndCount>::failure(missingValue(reader, poolTag(column)));
+            read.pools[column].append(value);
+        }
+        if (value != kCountTag) continue;
+        if (!readValueAfterTag(reader, value))
+            return Loaded<PoolsAndCount>::failure(missingValue(reader, kCountTag));
+        read.calledCount = value;
+        countRead = true;
+    }
+    if (reader.damaged()) return Loaded<PoolsAndCount>::failure(QStringLiteral("a double quote is not closed"));
+    if (!countRead)
+        return Loaded<PoolsAndCount>::failure(QStringLiteral("it holds no called count (\"%1\")").arg(kCountTag));
+    return Loaded<PoolsAndCount>::success(read);
+}
+
+Loaded<Grid<Colour>> readColoursFile(const QString& text) {
+    const Loaded<Grid<QString>> fields = readCellFields(text);
+    if (!fields.ok()) return Loaded<Grid<Colour>>::failure(fields.error);
+    Grid<Colour> colours{};
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        const std::optional<Colour> colour = colourOf((*fields.value)[i]);
+        if (!colour)
+            return Loaded<Grid<Colour>>::failure(
+                QStringLiteral("the colour of cell %1, \"%2\", is not a whole number").arg(i).arg((*fields.value)[i]));
+        colours[i] = *colour;
+    }
+    return Loaded<Grid<Colour>>::success(colours);
+}
+
+Loaded<Grid<QString>> readNumbersFile(const QString& text) { return readCellFields(text); }

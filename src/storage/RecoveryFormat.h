@@ -1,0 +1,38 @@
+#pragma once
+// The line formats of the three recovery files, as text, without files:
+//   "Recover.bak"  for pools B, I, N, G, O in order, each number as a tag line
+//                  "List1".."List5" and a line with the number; then "Text5"
+//                  and a line with the called count.
+//   "Recover1.bak" the 25 mark colours in cell order, in print form.
+//   "Recover2.bak" the 25 number texts in cell order, as they are.
+// Readers return the reason a text is damaged; the caller names the file.
+
+#include "card/CellIndex.h"
+#include "card/Colour.h"
+#include "card/NumberPools.h"
+#include "storage/Loaded.h"
+
+#include <QString>
+#include <QStringList>
+
+inline const QString kPoolsFileName = QStringLiteral("Recover.bak");
+inline const QString kColoursFileName = QStringLiteral("Recover1.bak");
+inline const QString kNumbersFileName = QStringLiteral("Recover2.bak");
+
+struct PoolsAndCount {
+    NumberPools::Pools pools;
+    QString calledCount;
+};
+
+QStringList poolsFileLines(const NumberPools::Pools& pools, const QString& calledCount);
+QStringList coloursFileLines(const Grid<Colour>& colours);
+QStringList numbersFileLines(const Grid<QString>& numbers);
+
+// Each field is checked against the tags in order, on whatever the current
+// value is at that point; a field that is no tag is passed over. A tag with
+// no value after it, or a file without the called count, is damage.
+Loaded<PoolsAndCount> readPoolsFile(const QString& text);
+// 25 fields, each a 32-bit signed whole number.
+Loaded<Grid<Colour>> readColoursFile(const QString& text);
+// 25 fields.
+Loaded<Grid<QString>> readNumbersFile(const QString& text);

@@ -1,0 +1,257 @@
+#include "storage/RecoveryFiles.h"
+
+#include "QStringPrinting.h"
+#include "support/TempFolder.h"
+#include "textio/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+const QStringList kSetFiles = {"Recover.set", "Recover.bak", "Recover1.bak", "Recover2.bak"};
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// A card as a new card leaves it: each column drew five numbers of its range
+// (`offset` picks which), the centre's draw became "FS", and the ten numbers
+// not drawn stay in the column's pool in ascending order.
+struct Dealt {
+    NumberPools::Pools pools;
+    Grid<QString> numbers;
+};
+
+Dealt deal(int offset) {
+    Dealt dealt;
+    for (int column = 0; column < 5; ++column) {
+        for (int k = 0; k < 15; ++k) {
+            const int number = column * 15 + k + 1;
+            if (k >= offset && k < offset + 5) dealt.numbers[cellAt(column, k - offset)] = twoDigits(number);
+            else dealt.pools[column] << twoDigits(number);
+        }
+    }
+    dealt.numbers[kCentreCell] = QStringLiteral("FS");
+    return dealt;
+}
+
+void putOnCard(const Dealt& dealt, Card& card) {
+    for (CellIndex i = 0; i < kCellCount; ++i) card.SetCellNumber(i, dealt.numbers[i]);
+    card.ResetMarks();
+}
+
+QStringList linesOf(const TempFolder& folder, const QString& name) {
+    return textfile::readLines(folder.file(name)).value_or(QStringList());
+}
+
+class RecoveryFiles : public ::testing::Test {
+protected:
+    void SetUp() override { putOnCard(dealt, card); }
+
+    TempFolder folder;
+    Dealt dealt = deal(0);
+    Card card;
+};
+
+TEST_F(RecoveryFiles, NewCardWritesTagAndNumberPairsThenTheCount) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
+    EXPECT_TRUE(folder.readBytes("Recover.bak").startsWith("List1\r\n06\r\nList1\r\n07\r\n"));
+    const QStringList lines = linesOf(folder, "Recover.bak");
+    ASSERT_EQ(lines.size(), 102);
+    for (int k = 0; k < 50; ++k) {
+        EXPECT_EQ(lines[2 * k], QStringLiteral("List%1").arg(k / 10 + 1));
+        EXPECT_EQ(lines[2 * k + 1], dealt.pools[k / 10][k % 10]);
+    }
+    EXPECT_EQ(lines[100], "Text5");
+    EXPECT_EQ(lines[101], "0");
+}
+
+TEST_F(RecoveryFiles, ColoursAreWrittenInPrintFormAndNumbersAsTheyAre) {
+    card.SetMarkColour(1, colours::SystemWindowBackground);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
+    EXPECT_TRUE(folder.readBytes("Recover1.bak").startsWith(" 16777215 \r\n-2147483643 \r\n"));
+    const QStringList colourLines = linesOf(folder, "Recover1.bak");
+    ASSERT_EQ(colourLines.size(), 25);
+    EXPECT_EQ(colourLines[kCentreCell], " 255 ");
+    EXPECT_EQ(linesOf(folder, "Recover2.bak"), QStringList(dealt.numbers.begin(), dealt.numbers.end()));
+    EXPECT_TRUE(folder.readBytes("Recover2.bak").startsWith("01\r\n02\r\n"));
+}
+
+TEST_F(RecoveryFiles, EmptyPoolsWriteOnlyTheCountPairAndReadBackEmpty) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), {}, "17", card).ok);
+    EXPECT_EQ(folder.readBytes("Recover.bak"), "Text5\r\n17\r\n");
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.value->pools, NumberPools::Pools{});
+    EXPECT_EQ(read.value->calledCount, "17");
+}
+
+TEST_F(RecoveryFiles, RestoresEveryColourUnchangedWithNumbersPoolsAndCount) {
+    const std::array<Colour, 6> written = {colours::Yellow, colours::Green, colours::SystemWindowBackground,
+                                           colours::Red,    colours::White, 0x123456};
+    for (CellIndex i = 0; i < int(written.size()); ++i) card.SetMarkColour(i, written[i]);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "23", card).ok);
+
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.value->pools, dealt.pools);
+    EXPECT_EQ(read.value->calledCount, "23");
+    Card restored;
+    RestoreCard(*read.value, restored);
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        EXPECT_EQ(restored.MarkColour(i), card.MarkColour(i)) << "cell " << i;
+        EXPECT_EQ(restored.CellNumber(i), dealt.numbers[i]) << "cell " << i;
+    }
+    EXPECT_FALSE(restored.IsMarked(0));
+    EXPECT_FALSE(restored.IsMarked(1));
+    EXPECT_FALSE(restored.IsMarked(2));
+    EXPECT_TRUE(restored.IsMarked(3));
+}
+
+TEST_F(RecoveryFiles, ReadsOlderUnsealedFilesWithQuotedAndSpacedFields) {
+    folder.writeBytes("Recover.bak", "\"List1\"\r\n \"06\" \r\nList5, 70\r\nText5\r\n 4 \r\n");
+    QByteArray colourLines = "\" 255 \"\r\n";
+    for (int i = 1; i < 25; ++i) colourLines += "-2147483643 \r\n";
+    folder.writeBytes("Recover1.bak", colourLines);
+    QByteArray numberLines = "\"07\"\r\n";
+    for (int i = 1; i < 25; ++i) numberLines += " 08 \r\n";
+    folder.writeBytes("Recover2.bak", numberLines);
+
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.value->pools[0], QStringList{"06"});
+    EXPECT_EQ(read.value->pools[4], QStringList{"70"});
+    EXPECT_EQ(read.value->calledCount, "4");
+    EXPECT_EQ(read.value->colours[0], colours::Red);
+    EXPECT_EQ(read.value->colours[24], colours::SystemWindowBackground);
+    EXPECT_EQ(read.value->numbers[0], "07");
+    EXPECT_EQ(read.value->numbers[24], "08");
+}
+
+// Damage done to a whole written set before it is read.
+struct DamageCase {
+    const char* name;
+    std::function<void(const TempFolder&)> damage;
+    const char* fileNamed;  // the file the error must name
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name; }
+
+void removeFile(const TempFolder& folder, const char* name) { QFile::remove(folder.file(name)); }
+
+// Rewrites a file as a set from an earlier version would hold it: no seal,
+// so only the file's own content can show the damage.
+std::function<void(const TempFolder&)> unsealedWith(const char* name, QByteArray bytes) {
+    return [name, bytes](const TempFolder& folder) {
+        removeFile(folder, "Recover.set");
+        folder.writeBytes(name, bytes);
+    };
+}
+
+QByteArray repeatedLines(const QByteArray& line, int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) bytes += line + "\r\n";
+    return bytes;
+}
+
+class DamagedRecoveryTable : public RecoveryFiles, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedRecoveryTable, YieldsAnErrorNamingTheFileAndNoState) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "5", card).ok);
+    GetParam().damage(folder);
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.error.contains(GetParam().fileNamed)) << read.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedRecoveryTable,
+    ::testing::Values(
+        DamageCase{"PoolsFileMissing", [](const TempFolder& f) { removeFile(f, "Recover.bak"); }, "Recover.bak"},
+        DamageCase{"ColoursFileMissing", [](const TempFolder& f) { removeFile(f, "Recover1.bak"); }, "Recover1.bak"},
+        DamageCase{"NumbersFileMissing", [](const TempFolder& f) { removeFile(f, "Recover2.bak"); }, "Recover2.bak"},
+        DamageCase{"Only24Colours", unsealedWith("Recover1.bak", repeatedLines(" 255 ", 24)), "Recover1.bak"},
+        DamageCase{"ColourNotANumber",
+                   unsealedWith("Recover1.bak", repeatedLines(" 255 ", 7) + "abc\r\n" + repeatedLines(" 255 ", 17)),
+                   "Recover1.bak"},
+        DamageCase{"ColourBeyond32Bits",
+                   unsealedWith("Recover1.bak", "2147483653\r\n" + repeatedLines(" 255 ", 24)), "Recover1.bak"},
+        DamageCase{"TagOnTheLastLine", unsealedWith("Recover.bak", "Text5\r\n5\r\nList1\r\n06\r\nList3\r\n"),
+                   "Recover.bak"},
+        DamageCase{"CountCutOff", unsealedWith("Recover.bak", "List1\r\n06\r\nList1\r\n07\r\n"), "Recover.bak"},
+        DamageCase{"Only24Numbers", unsealedWith("Recover2.bak", repeatedLines("07", 24)), "Recover2.bak"},
+        DamageCase{"UnclosedQuote", unsealedWith("Recover2.bak", "\"07\r\n" + repeatedLines("08", 25)),
+                   "Recover2.bak"},
+        DamageCase{"NumbersChangedAfterSealing",
+                   [](const TempFolder& f) { f.writeBytes("Recover2.bak", repeatedLines("07", 25)); },
+                   "Recover2.bak"},
+        DamageCase{"SealDamaged", [](const TempFolder& f) { f.writeBytes("Recover.set", "garbage\r\n"); },
+                   "Recover.set"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A set whose writing was cut off: the files marked true hold the second
+// card's writing, the others still the first card's.
+struct MixCase {
+    const char* name;
+    std::array<bool, 4> fromSecond;  // Recover.set, Recover.bak, Recover1.bak, Recover2.bak
+    const char* fileNamed;           // the first file that does not match the seal
+};
+
+void PrintTo(const MixCase& mix, std::ostream* out) { *out << mix.name; }
+
+class MixedSetTable : public RecoveryFiles, public ::testing::WithParamInterface<MixCase> {};
+
+TEST_P(MixedSetTable, IsRefused) {
+    TempFolder second;
+    const Dealt other = deal(10);
+    Card otherCard;
+    putOnCard(other, otherCard);
+    otherCard.MarkCell(3);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(second.path(), other.pools, "9", otherCard).ok);
+    for (int k = 0; k < 4; ++k) {
+        if (GetParam().fromSecond[k]) folder.writeBytes(kSetFiles[k], second.readBytes(kSetFiles[k]));
+    }
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.error.contains(GetParam().fileNamed)) << read.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutOff, MixedSetTable,
+    ::testing::Values(MixCase{"OnlySealWritten", {true, false, false, false}, "Recover.bak"},
+                      MixCase{"SealAndPoolsWritten", {true, true, false, false}, "Recover1.bak"},
+                      MixCase{"AllButNumbersWritten", {true, true, true, false}, "Recover2.bak"},
+                      MixCase{"OnlyNumbersReplaced", {false, false, false, true}, "Recover2.bak"},
+                      MixCase{"OnlySealKeptFromBefore", {false, true, true, true}, "Recover.bak"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryFiles, WritingIntoAMissingFolderFailsAndCreatesNothing) {
+    const QString missing = folder.file("gone");
+    const textfile::WriteResult result = WriteRecoveryFiles(missing, dealt.pools, "0", card);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(RecoveryFiles, AFailedWriteKeepsTheLastGoodFiles) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
+    QList<QByteArray> before;
+    for (const QString& name : kSetFiles) before << folder.readBytes(name);
+    removeFile(folder, "Recover2.bak");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Recover2.bak"));
+
+    card.MarkCell(0);
+    const textfile::WriteResult result = WriteRecoveryFiles(folder.path(), {}, "3", card);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("Recover2.bak")) << result.error.toStdString();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(folder.readBytes(kSetFiles[k]), before[k]) << kSetFiles[k].toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);  // no temporary files left
+}
+
+}  // namespace
