@@ -1,0 +1,74 @@
+#include "games/JackPotGameEditor.h"
+
+#include "card/Card.h"
+#include "games/FlagArming.h"
+#include "games/GameStore.h"
+#include "games/PatternGrids.h"
+
+namespace {
+
+QString windowTitle() { return QStringLiteral("JackPot Game"); }
+
+}  // namespace
+
+JackPotGameEditor::JackPotGameEditor(const QString& folder, Card& card, QObject* parent)
+    : GameEditorBase(folder, parent), card_(card) {}
+
+EditorOutcome JackPotGameEditor::addGame() {
+    ensureCreated();
+    if (name().isEmpty()) {
+        return {EditorOutcome::Result::NameMissing, QStringLiteral("Name of Game"),
+                QStringLiteral("Please put the name to add JackpotGame!")};
+    }
+    records_.append({name(), pattern()});
+    emit nameAppended(name());
+    setPattern(ClearedGrid());
+    return {};
+}
+
+EditorOutcome JackPotGameEditor::changeGame() {
+    ensureCreated();
+    const std::optional<int> position = chosenPosition();
+    if (!position || !hasRecord(*position)) return {EditorOutcome::Result::Ignored, {}, {}};
+    records_[*position] = {name(), pattern()};
+    emit nameReplaced(*position, name());
+    clearGame();
+    return save();
+}
+
+void JackPotGameEditor::clearGame() {
+    ensureCreated();
+    setName(QString());
+    setPattern(ClearedGrid());
+}
+
+EditorOutcome JackPotGameEditor::ok() {
+    ensureCreated();
+    return save();
+}
+
+void JackPotGameEditor::SelectJackPotGame(int position) {
+    ensureCreated();
+    if (!hasRecord(position)) return;
+    const JackPotGameRecord record = records_[position];
+    setPattern(record.pattern);
+    setName(record.name);
+    setRequiredFlags(ArmFlags(record.pattern));
+    setSelectionArmed(true);
+    card_.MarkCell(kCentreCell);
+}
+
+void JackPotGameEditor::loadRecords() { records_ = LoadJackPotStore(folder()); }
+
+void JackPotGameEditor::resetKindState() {
+    records_.clear();
+    setRequiredFlags(CellFlags{});
+}
+
+void JackPotGameEditor::setRequiredFlags(const CellFlags& flags) {
+    if (flags_.required == flags.required) return;
+    flags_ = flags;
+    emit requiredFlagsChanged();
+}
+
+EditorOutcome JackPotGameEditor::save() { return saveOutcome(windowTitle(), SaveJackPotStore(folder(), records_)); }

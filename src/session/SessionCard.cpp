@@ -1,0 +1,105 @@
+// The player's commands on the card: a new card, clearing it, hand entry,
+// clicks on cells, registration, and choosing the games to play.
+
+#include "session/BingoSession.h"
+
+#include "card/CardGenerator.h"
+#include "chat/CallRegistry.h"
+#include "chat/ChatLink.h"
+#include "games/BingoGameEditor.h"
+#include "games/JackPotGameEditor.h"
+#include "wincheck/LineOverlays.h"
+
+void BingoSession::generateCard() {
+    NewCard(card_, pools_, entryMenus_, random_);
+    overlays_->RefreshOverlayCaptions(card_);
+}
+
+void BingoSession::NewCardClicked() {
+    generateCard();
+    writeRecoveryFiles();
+}
+
+void BingoSession::ClearCard() {
+    state_.update([](MainWindowValues& v) {
+        v.cardRegisteredVisible = false;
+        v.newCardEnabled = true;
+        v.bingoGameText = kSelectOne;
+        v.jackPotGameText = kSelectOne;
+    });
+    // A registered card cleared for the next game can be edited by hand again.
+    entryMenus_.setAllEnabled(true);
+    card_.ResetMarks();
+    registry_->clear();
+    overlays_->hideAll();
+    writeRecoveryFiles();
+}
+
+void BingoSession::JackPotOff() {
+    state_.update([](MainWindowValues& v) { v.jackPotGameText = kSelectOne; });
+}
+
+void BingoSession::OnCellClick(CellIndex cell) {
+    // In auto mode the marks belong to the calls; a click only checks.
+    if (!state_.values().autoMenuChecked) card_.ToggleMark(cell);
+    CheckCard();
+    overlays_->RefreshOverlays(card_);
+}
+
+int BingoSession::BeginEntry(CellIndex cell) {
+    return entry_.rightButtonReleased(cell, state_.values().newCardEnabled).value_or(-1);
+}
+
+QList<int> BingoSession::OfferedEntries(int column) const { return entry_.offeredItems(column); }
+
+void BingoSession::ChooseEntry(int item) {
+    entry_.chosen(item);
+    // The overlays carry the cell numbers; keep them in line with the card.
+    overlays_->RefreshOverlayCaptions(card_);
+}
+
+void BingoSession::EndEntry() { entry_.popupClosed(); }
+
+void BingoSession::RegisterCard() {
+    if (state_.values().host.isEmpty()) {
+        // No host yet: look for one instead; the player registers again.
+        if (waiting_ || shutDown_ || !fetchAndWait()) return;
+        findHostInTranscript();
+        return;
+    }
+    QString message = QStringLiteral("B\u00A1ngo ");
+    for (CellIndex i = 0; i < kCellCount; ++i)
+        message += i == kCentreCell ? QStringLiteral("99") : card_.CellNumber(i);
+    state_.update([&](MainWindowValues& v) {
+        v.cardRegisteredVisible = true;
+        v.registrationMessage = message;
+    });
+    chat_->SendToUser(state_.values().host, message);
+    state_.update([](MainWindowValues& v) { v.newCardEnabled = false; });
+    entryMenus_.setAllEnabled(false);
+    writeRecoveryFiles();
+}
+
+void BingoSession::ChooseBingoGame(int position) {
+    const QStringList& names = state_.values().bingoGameNames;
+    if (position < 0 || position >= names.size()) return;
+    SetBingoGameText(names[position]);
+    bingoEditor_->ensureCreated();
+    bingoEditor_->SelectBingoGame(position);
+}
+
+void BingoSession::ChooseJackPotGame(int position) {
+    const QStringList& names = state_.values().jackPotGameNames;
+    if (position < 0 || position >= names.size()) return;
+    SetJackPotGameText(names[position]);
+    jackPotEditor_->ensureCreated();
+    jackPotEditor_->SelectJackPotGame(position);
+}
+
+void BingoSession::SetBingoGameText(const QString& text) {
+    state_.update([&](MainWindowValues& v) { v.bingoGameText = text; });
+}
+
+void BingoSession::SetJackPotGameText(const QString& text) {
+    state_.update([&](MainWindowValues& v) { v.jackPotGameText = text; });
+}

@@ -1,0 +1,216 @@
+"""Shared ground for the whole-program tests.
+
+Each test runs a private copy of the program folder (the program, the chat
+library and the two game stores) in a temporary folder, so that the recovery
+files and stores it writes never touch the build's own. The chat library runs
+its file room there: the test appends chat lines to a transcript, the library
+re-reads it on every fetch, and every message the program sends lands in an
+outbox, one "<target>\\t<text>" line each, in Windows-1252.
+
+The tests are started by CTest under `xvfb-run -a dbus-run-session --` with
+Debian's /usr/bin/python3; the folder of the built program comes in
+QUORVANE_RUNTIME_DIR.
+"""
+
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+
+import player  # noqa: E402  (the path above makes it importable)
+from player import Player, Program, wait_until  # noqa: E402,F401
+
+PROGRAM_FILES = ("quorvane", "libwadapi.so")
+STORE_FILES = ("Quorvane.bak", "JackPotCrd.bak")
+LINE_END = "\r\n"
+CHAT_CODEC = "cp1252"
+
+# Generous for a sanitizer build on a busy machine; every wait is bounded.
+START_TIMEOUT = 60.0
+STEP_TIMEOUT = 20.0
+
+# CTest ends a test that runs too long with SIGTERM: turn that into an
+# exception so that the clean-up below still stops the program.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+
+
+def runtime_dir():
+    folder = os.environ.get("QUORVANE_RUNTIME_DIR")
+    if not folder:
+        raise RuntimeError("QUORVANE_RUNTIME_DIR is not set: run these tests through ctest")
+    return Path(folder)
+
+
+class Sandbox:
+    """A private program folder and chat room in a temporary folder."""
+
+    def __init__(self):
+        self.root = Path(tempfile.mkdtemp(prefix="quorvane-whole-"))
+        self.bin = self.root / "bin"
+        self.bin.mkdir()
+        source = runtime_dir()
+        for name in PROGRAM_FILES:
+            if not (source / name).exists():
+                raise RuntimeError(f"{source / name} is missing: build the program first")
+            shutil.copy2(source / name, self.bin / name)
+        for name in STORE_FILES:
+            if (source / name).exists():
+                shutil.copy2(source / name, self.bin / name)
+        self.transcript = self.root / "transcript.txt"
+        self.outbox = self.root / "outbox.txt"
+        self.runtime = self.root / "xdg-runtime"
+        self.runtime.mkdir(mode=0o700)
+        self._chat = []
+        self._write_transcript()
+
+    @property
+    def program(self):
+        return self.bin / "quorvane"
+
+    def environment(self, **extra):
+        """The program's environment: the file room, and none of the chat
+        library's settings that the calling shell may have."""
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith("WADAPI_") and k != "QT_QPA_PLATFORM"}
+        env.update(WADAPI_ROOM="file", WADAPI_TRANSCRIPT=str(self.transcript),
+                   WADAPI_OUTBOX=str(self.outbox), WADAPI_ECHO="1",
+                   XDG_RUNTIME_DIR=str(self.runtime), QT_QPA_PLATFORM="xcb")
+        env.update(extra)
+        return env
+
+    # --- the chat room ------------------------------------------------------
+
+    def say(self, *lines):
+        """Appends chat lines to the transcript. The whole file is replaced
+        in one rename, so a fetch never reads half a line."""
+        self._chat.extend(lines)
+        self._write_transcript()
+
+    def _write_transcript(self):
+        data = "".join(line + LINE_END for line in self._chat).encode(CHAT_CODEC)
+        temporary = self.transcript.with_suffix(".new")
+        temporary.write_bytes(data)
+        os.replace(temporary, self.transcript)
+
+    def chat(self):
+        return list(self._chat)
+
+    def sent(self):
+        """Every message the program sent, as (target, text) pairs in order."""
+        if not self.outbox.exists():
+            return []
+        text = self.outbox.read_bytes().decode(CHAT_CODEC, errors="replace")
+        lines = text.split(LINE_END)
+        if lines and lines[-1] == "":
+            lines.pop()
+        return [tuple(line.split("\t", 1)) if "\t" in line else (line, None) for line in lines]
+
+    # --- the program's own files ------------------------------------------------
+
+    def recovered_cells(self):
+        """The 25 cell texts of "Recover2.bak", or None while it is not
+        there in full."""
+        path = self.bin / "Recover2.bak"
+        if not path.exists():
+            return None
+        lines = path.read_bytes().decode(CHAT_CODEC, errors="replace").split(LINE_END)
+        if lines and lines[-1] == "":
+            lines.pop()
+        cells = [line.strip() for line in lines]
+        return cells if len(cells) == 25 else None
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class WholeProgramTest(unittest.TestCase):
+    """Base of the whole-program tests: a sandbox per test, the program
+    stopped and the sandbox removed afterwards whatever happened, and on
+    failure a report of what the program printed, the chat, the outbox and
+    a screenshot."""
+
+    maxDiff = None
+
+    def setUp(self):
+        self.started = time.monotonic()
+        self.sandbox = Sandbox()
+        self.program = None
+        self.player = None
+        self.addCleanup(self._clean_up)
+
+    def start_program(self, attach=True, **env):
+        """Starts the sandboxed program; with attach, waits until its main
+        window is on the accessibility bus and returns the Player."""
+        self.program = Program([self.sandbox.program], cwd=self.sandbox.bin,
+                               env=self.sandbox.environment(**env)).start()
+        self.player = Player(self.program)
+        if attach:
+            seconds = self.player.attach(timeout=START_TIMEOUT)
+            self.log(f"program on the accessibility bus after {seconds:.2f} s")
+            self.player.window("Bingo Card", timeout=START_TIMEOUT)
+        return self.player
+
+    def log(self, message):
+        print(f"[{time.monotonic() - self.started:7.2f} s] {message}", flush=True)
+
+    def _clean_up(self):
+        try:
+            if not self._passed():
+                self._report_failure()
+        finally:
+            if self.program is not None:
+                self.program.stop()
+            self.sandbox.remove()
+
+    def _passed(self):
+        """Whether the test has had no failure or error so far (clean-ups run
+        before the result is final, so look at what was recorded)."""
+        result = getattr(getattr(self, "_outcome", None), "result", None)
+        if result is None:
+            return False
+        recorded = list(getattr(result, "failures", [])) + list(getattr(result, "errors", []))
+        return not any(test is self for test, _ in recorded)
+
+    def _report_failure(self):
+        print("---- what the program printed (last 80 lines) ----")
+        if self.program is not None:
+            for line in self.program.lines()[-80:]:
+                print(f"  | {line}")
+            print(f"  exit status: {self.program.exit_code()}")
+        print("---- chat transcript ----")
+        for line in self.sandbox.chat():
+            print(f"  > {line}")
+        print("---- outbox ----")
+        for target, text in self.sandbox.sent():
+            print(f"  < {target!r} {text!r}")
+        artifacts = os.environ.get("QUORVANE_TEST_ARTIFACTS")
+        if artifacts and self.program is not None and self.program.running():
+            stamp = time.strftime("%Y%m%d-%H%M%S")
+            path = os.path.join(artifacts, f"{self.id()}-{stamp}.png")
+            window = player.find_window_id("Bingo Card", self.program.pid)
+            saved = player.screenshot(path, window)
+            print(f"---- screenshot: {saved or 'could not be taken'} ----")
+        sys.stdout.flush()
+
+
+def calls(host, numbers):
+    """Call lines as the host types them: "Host:  B - 7 " (a single digit
+    keeps a trailing blank), "Host:  G - 52"."""
+    lines = []
+    for number_text in numbers:
+        number = int(number_text)
+        letter = "BINGO"[(number - 1) // 15]
+        shown = f"{number} " if number < 10 else str(number)
+        lines.append(f"{host}:  {letter} - {shown}")
+    return lines
+
+
+def main():
+    # warnings=False keeps the filters set up by the driver module.
+    unittest.main(verbosity=2, warnings=False)
