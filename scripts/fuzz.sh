@@ -4,6 +4,7 @@
 # dictionary fuzz/<name>.dict when present. New inputs go to
 # build/fuzz/corpus/<name>/, crashes to build/fuzz/artifacts/.
 #   scripts/fuzz.sh [seconds-per-fuzzer]   (default 60)
+# FUZZ_BUILD_DIR points it at another fuzz build folder.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,0 +1,120 @@
+// libFuzzer target for host detection and call parsing. Any bytes, read as
+// the Windows-1252 chat text the chat library delivers, are parsed directly
+// and then through a poll (host detection, then the parser on the cut text).
+// Besides crashes, hangs and sanitizer reports it aborts when the registry
+// goes inconsistent, when a re-read transcript takes a number twice, or when
+// the transcript cut differs from the cut rule applied step by step.
+
+#include "card/Card.h"
+#include "chat/CallParser.h"
+#include "chat/CallRegistry.h"
+#include "chat/HostFinder.h"
+#include "chat/TextRules.h"
+#include "chat/Tokenizer.h"
+#include "chat/TranscriptFeed.h"
+#include "textio/Windows1252.h"
+
+#include <QSet>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// The step-by-step cut copies the text at every step, so it is only run on
+// inputs this small.
+constexpr qsizetype kStepByStepLimit = 4096;
+
+// A chat whose whole text never changes.
+class FixedFeed : public TranscriptFeed {
+public:
+    explicit FixedFeed(const QString& chat) : chat_(chat) {}
+    void FetchAllText() override { transcript_ = chat_; }
+    const QString& Transcript() const override { return transcript_; }
+    void SetTranscript(const QString& text) override { transcript_ = text; }
+
+private:
+    QString chat_;
+    QString transcript_;
+};
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// The cut rule read literally: find the first announcement, drop through the
+// line break after it and one more character, or two characters when no
+// line break follows; repeat while an announcement is left.
+QString TrimStepByStep(QString text) {
+    while (text.contains(kNewGameAnnouncement)) {
+        const qsizetype at = text.indexOf(kNewGameAnnouncement);
+        const qsizetype lineBreak = text.indexOf(kLineBreak, at + 20);
+        text = lineBreak >= 0 ? text.mid(lineBreak + 3) : text.mid(2);
+    }
+    return text;
+}
+
+// B 01, 04, .. 13; I 16, 19, .. 28; and so on, with the free centre.
+void FillCard(Card& card) {
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        const int number = columnOf(i) * 15 + rowOf(i) * 3 + 1;
+        card.SetCellNumber(i, i == kCentreCell ? QStringLiteral("FS")
+                                               : CallRegistry::BoardCaption(number - 1));
+    }
+    card.ResetMarks();
+}
+
+void CheckRegistry(const CallRegistry& registry, const Card& card) {
+    int red = 0;
+    for (int i = 0; i < CallRegistry::kBoardSize; ++i) {
+        if (registry.BoardColour(i) != colours::Red) continue;
+        ++red;
+        Require(registry.Contains(CallRegistry::BoardCaption(i)));
+    }
+    Require(registry.CalledCount() == QString::number(red));
+    Require(registry.CalledCountShown() == registry.CalledCount());
+    Require(registry.NumbersLeft() == QString::number(CallRegistry::kBoardSize - red));
+    Require(registry.NumbersRemaining() == registry.NumbersLeft());
+
+    QSet<QString> lowered;
+    for (const QString& number : registry.CalledNumbers()) {
+        const qsizetype before = lowered.size();
+        lowered.insert(number.toLower());
+        Require(lowered.size() == before + 1);
+    }
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        if (i != kCentreCell && card.IsMarked(i)) Require(registry.Contains(card.CellNumber(i)));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString chat =
+        windows1252::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (chat.size() <= kStepByStepLimit) Require(TrimToLastGame(chat) == TrimStepByStep(chat));
+
+    FixedFeed feed(chat);
+    Tokenizer tokens;
+    Card card;
+    FillCard(card);
+    CallRegistry registry;
+    QString host = QStringLiteral("Old");
+    const QStringList bPool = {QStringLiteral("02"), QStringLiteral("05")};
+    int refreshes = 0;
+    const auto refresh = [&] { ++refreshes; };
+
+    ParseCalls(chat, feed, tokens, card, registry, refresh);
+    const qsizetype takenDirectly = registry.CalledNumbers().size();
+    ParseCalls(chat, feed, tokens, card, registry, refresh);
+    if (!chat.isEmpty()) Require(registry.CalledNumbers().size() == takenDirectly);
+
+    feed.ClearTranscript();
+    feed.FetchAllText();
+    FindHost(feed.Transcript(), feed, tokens, bPool, host);
+    ParseCalls(feed.Transcript(), feed, tokens, card, registry, refresh);
+
+    CheckRegistry(registry, card);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "chat/TextRules.h"
+
+#include <algorithm>
+
+namespace {
+
+// The line break after an announcement is looked for from this far into it.
+constexpr qsizetype kBreakSearchOffset = 20;
+// Cutting after an announcement drops its CR LF and the first character of
+// the next line with it.
+constexpr qsizetype kCutAfterBreak = 3;
+
+// The cut for an announcement on the last line: two characters are dropped
+// from the front, again and again, until no whole announcement is left. That
+// ends at the first even step past the last announcement's first character,
+// so jump there at once instead of copying the text once per step.
+qsizetype CutIntoLastAnnouncement(const QString& text, qsizetype start) {
+    const qsizetype last = text.lastIndexOf(kNewGameAnnouncement);
+    return start + 2 * ((last - start) / 2 + 1);
+}
+
+}  // namespace
+
+bool ListContains(const QString& item, const QStringList& list) {
+    const QString lowered = item.toLower();
+    return std::any_of(list.begin(), list.end(),
+                       [&](const QString& entry) { return entry.toLower() == lowered; });
+}
+
+QStringView StripEspPrefix(QStringView line) {
+    if (line.startsWith(u"ESP to")) return line.mid(7);
+    if (line.startsWith(u"ESP from")) return line.mid(9);
+    return line;
+}
+
+QString TrimToLastGame(const QString& text) {
+    // The text is cut by moving a start offset, so a transcript with many
+    // games is scanned once rather than copied once per game.
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(kNewGameAnnouncement, start);
+        if (at < 0) break;
+        const qsizetype lineBreak = text.indexOf(kLineBreak, at + kBreakSearchOffset);
+        if (lineBreak < 0) {
+            start = CutIntoLastAnnouncement(text, start);
+            break;
+        }
+        start = std::min(lineBreak + kCutAfterBreak, text.size());
+    }
+    return text.mid(start);
+}
