@@ -5,8 +5,10 @@
 // Windows-1252 at the library border.
 
 #include "chat/ChatLibrary.h"
+#include "chat/ChatLinkDecoder.h"
 #include "chat/TranscriptFeed.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -14,7 +16,8 @@
 class ChatLink : public TranscriptFeed {
 public:
     static constexpr const char* ApplicationName = "Quorvane";
-    // Attempts of one operation before the retry rule gives up, as on "-1".
+    // Attempts of one operation before the retry rule gives up, as on "-1":
+    // a library that keeps answering "busy" must not freeze the window.
     static constexpr int MaxAttempts = 200;
 
     explicit ChatLink(std::unique_ptr<ChatLibrary> library);
@@ -23,13 +26,16 @@ public:
     ChatLink& operator=(const ChatLink&) = delete;
 
     // InitDDE with the three callbacks; true when the library answered 0.
+    // From then on the library's callbacks reach this link.
     bool start();
     // KillDDE; a second call (or one before start) does nothing harmful.
     void stop();
 
     // DapiGetAllText under the retry rule; the text lands in Transcript().
     void FetchAllText() override;
+    // DapiCommunicate under the retry rule; command is passed on as int16.
     void CommunicateWithRetry(int command, const QString& target, const QString& text);
+    // Command 2: delivers text to the chat user named user.
     void SendToUser(const QString& user, const QString& text);
 
     const QString& Transcript() const override { return transcript_; }
@@ -48,9 +54,5 @@ private:
     QString transcript_;
     QString status_;
     bool started_ = false;
-    // Cache of the last delivery: a text that only grew is decoded from where
-    // the previous one ended, and an unchanged text is not decoded again.
-    QByteArray lastBytes_;
-    QString lastDecoded_;
-    QString lastTranscript_;
+    ChatLinkDecoder decoder_;
 };

@@ -1,7 +1,5 @@
 #include "storage/FileSetWriter.h"
 
-#include "textio/Windows1252.h"
-
 #include <QDir>
 #include <QSaveFile>
 
@@ -33,13 +31,4 @@ textfile::WriteResult replaceFiles(const std::vector<FileContent>& files) {
         if (!file->commit()) return failed(*file);
     }
     return {true, {}};
-}
-
-QByteArray lineFileBytes(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += windows1252::encode(line);
-        bytes += "\r\n";
-    }
-    return bytes;
 }

@@ -22,6 +22,3 @@ struct FileContent {
 // On failure the error names the file that could not be written.
 textfile::WriteResult replaceFiles(const std::vector<FileContent>& files);
 
-// The bytes of a line file as textfile::writeLines writes it: each line in
-// Windows-1252 followed by CR LF.
-QByteArray lineFileBytes(const QStringList& lines);

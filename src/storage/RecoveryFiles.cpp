@@ -84,9 +84,9 @@ ReadState parseSet(const QString& folder, const QList<NamedBytes>& files) {
 textfile::WriteResult WriteRecoveryFiles(const QString& folder, const NumberPools::Pools& pools,
                                          const QString& calledCount, const Card& card) {
     const QList<NamedBytes> files = {
-        {kPoolsFileName, lineFileBytes(poolsFileLines(pools, calledCount))},
-        {kColoursFileName, lineFileBytes(coloursFileLines(coloursOf(card)))},
-        {kNumbersFileName, lineFileBytes(numbersFileLines(numbersOf(card)))},
+        {kPoolsFileName, textfile::lineFileBytes(poolsFileLines(pools, calledCount))},
+        {kColoursFileName, textfile::lineFileBytes(coloursFileLines(coloursOf(card)))},
+        {kNumbersFileName, textfile::lineFileBytes(numbersFileLines(numbersOf(card)))},
     };
     std::vector<FileContent> writes = {{textfile::pathIn(folder, kRecoverySealName), sealOf(files)}};
     for (const NamedBytes& file : files) writes.push_back({textfile::pathIn(folder, file.name), file.bytes});

@@ -8,12 +8,17 @@
 
 namespace textfile {
 
-WriteResult writeLines(const QString& path, const QStringList& lines) {
+QByteArray lineFileBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += windows1252::encode(line);
         bytes += "\r\n";
     }
+    return bytes;
+}
+
+WriteResult writeLines(const QString& path, const QStringList& lines) {
+    const QByteArray bytes = lineFileBytes(lines);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
     if (file.write(bytes) != bytes.size()) {

@@ -3,6 +3,7 @@
 // Writes go through QSaveFile: the old file stays whole until the new one is
 // completely written, so a crash or a full disk never leaves half a file.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,9 @@ struct WriteResult {
     bool ok = false;
     QString error;  // why the write failed, for the player's message box
 };
+
+// The bytes of a line file: each line in Windows-1252 followed by CR LF.
+QByteArray lineFileBytes(const QStringList& lines);
 
 // Writes each line followed by CR LF, replacing the file only on success.
 WriteResult writeLines(const QString& path, const QStringList& lines);

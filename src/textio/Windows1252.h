@@ -7,6 +7,6 @@
 
 namespace windows1252 {
 QString decode(QByteArrayView bytes);
-// Characters without a Windows-1252 form become '?'.
+// Characters without a Windows-1252 form become the substitute byte 0x1A.
 QByteArray encode(QStringView text);
 }  // namespace windows1252

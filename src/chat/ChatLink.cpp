@@ -1,0 +1,105 @@
+#include "chat/ChatLink.h"
+
+#include "textio/Windows1252.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The library calls plain C functions; they reach the link that started last.
+ChatLink* activeLink = nullptr;
+
+const QByteArray& applicationName() {
+    static const QByteArray name(ChatLink::ApplicationName);
+    return name;
+}
+
+// A callback string: its 32-bit byte count stands just before the first byte.
+QByteArrayView lengthPrefixed(const char* text) {
+    if (!text) return {};
+    std::int32_t count = 0;
+    std::memcpy(&count, text - sizeof count, sizeof count);
+    return count > 0 ? QByteArrayView(text, count) : QByteArrayView();
+}
+
+enum class RetryStep { Stop, Retry, RegisterThenRetry };
+
+RetryStep retryStepFor(const QString& status) {
+    if (status == u"-1" || status == u"0" || status.isEmpty()) return RetryStep::Stop;
+    if (status == u"10") return RetryStep::RegisterThenRetry;
+    return RetryStep::Retry;  // "6" (busy) and any other text
+}
+
+}  // namespace
+
+extern "C" {
+
+static void forwardDapiStatus(const char* status) {
+    if (activeLink) activeLink->OnDapiStatus(lengthPrefixed(status));
+}
+
+// The library's messages carry nothing the program uses.
+static void ignoreDapiMessage(const char*, std::int16_t, const char*) {}
+
+static void forwardDapiText(const char* text) {
+    if (activeLink) activeLink->OnDapiText(lengthPrefixed(text));
+}
+}
+
+ChatLink::ChatLink(std::unique_ptr<ChatLibrary> library) : library_(std::move(library)) {}
+
+// A link that another one has replaced leaves the library to its successor.
+ChatLink::~ChatLink() {
+    if (activeLink != this) return;
+    if (started_) stop();
+    activeLink = nullptr;
+}
+
+bool ChatLink::start() {
+    activeLink = this;
+    started_ = library_->InitDDE(applicationName(), &forwardDapiStatus, &ignoreDapiMessage,
+                                 &forwardDapiText) == 0;
+    return started_;
+}
+
+void ChatLink::stop() {
+    library_->KillDDE();
+    started_ = false;
+}
+
+void ChatLink::FetchAllText() {
+    withRetry([this] { library_->DapiGetAllText(applicationName()); });
+}
+
+void ChatLink::CommunicateWithRetry(int command, const QString& target, const QString& text) {
+    const QByteArray targetBytes = windows1252::encode(target);
+    const QByteArray textBytes = windows1252::encode(text);
+    withRetry([&] {
+        library_->DapiCommunicate(applicationName(), static_cast<std::int16_t>(command),
+                                  targetBytes, textBytes);
+    });
+}
+
+void ChatLink::SendToUser(const QString& user, const QString& text) {
+    CommunicateWithRetry(2, user, text);
+}
+
+void ChatLink::OnDapiStatus(QByteArrayView status) { status_ = windows1252::decode(status); }
+
+void ChatLink::OnDapiText(QByteArrayView text) { transcript_ = decoder_.transcriptFor(text); }
+
+// Repeats the operation while the status asks for it: "6" and unknown texts
+// try again, "10" registers first; "-1", "0" and "" end it. After MaxAttempts
+// the operation ends as on "-1".
+template <typename Operation>
+void ChatLink::withRetry(Operation operation) {
+    bool registerFirst = false;
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        if (registerFirst) library_->DapiRegister(applicationName());
+        operation();
+        const RetryStep step = retryStepFor(status_);
+        if (step == RetryStep::Stop) return;
+        registerFirst = step == RetryStep::RegisterThenRetry;
+    }
+}

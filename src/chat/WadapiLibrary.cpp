@@ -1,0 +1,51 @@
+#include "chat/WadapiLibrary.h"
+
+#include <QDir>
+
+WadapiLibrary::WadapiLibrary(const QString& folder) : library_(QDir(folder).filePath("wadapi")) {
+    load();
+}
+
+// The library stays loaded for the life of the process: its callbacks into
+// the program and its state must not vanish under a second instance.
+bool WadapiLibrary::load() {
+    if (!library_.load()) {
+        errorString_ = QStringLiteral("Cannot load the chat library from %1: %2")
+                           .arg(QDir::toNativeSeparators(library_.fileName()), library_.errorString());
+        return false;
+    }
+    return resolve("InitDDE", init_) && resolve("KillDDE", kill_) &&
+           resolve("DapiRegister", register_) && resolve("DapiCommunicate", communicate_) &&
+           resolve("DapiGetAllText", getAllText_);
+}
+
+template <typename Function>
+bool WadapiLibrary::resolve(const char* name, Function& function) {
+    function = reinterpret_cast<Function>(library_.resolve(name));
+    if (!function)
+        errorString_ = QStringLiteral("The chat library %1 has no operation %2")
+                           .arg(QDir::toNativeSeparators(library_.fileName()), QLatin1String(name));
+    return function != nullptr;
+}
+
+std::int16_t WadapiLibrary::InitDDE(const QByteArray& appName, DapiStatusCallback status,
+                                    DapiMessageCallback message, DapiTextCallback text) {
+    return isLoaded() ? init_(appName.constData(), status, message, text) : NotLoaded;
+}
+
+void WadapiLibrary::KillDDE() {
+    if (isLoaded()) kill_();
+}
+
+void WadapiLibrary::DapiRegister(const QByteArray& appName) {
+    if (isLoaded()) register_(appName.constData());
+}
+
+void WadapiLibrary::DapiCommunicate(const QByteArray& appName, std::int16_t command,
+                                    const QByteArray& target, const QByteArray& text) {
+    if (isLoaded()) communicate_(appName.constData(), command, target.constData(), text.constData());
+}
+
+void WadapiLibrary::DapiGetAllText(const QByteArray& appName) {
+    if (isLoaded()) getAllText_(appName.constData());
+}

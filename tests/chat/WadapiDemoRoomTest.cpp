@@ -1,0 +1,137 @@
+// The demo room a newcomer sees: a host who announces games and calls every
+// number once in the chat format the parser reads, other players chatting,
+// and answers to claims and registrations. WADAPI_PACE=0 makes each fetch one
+// step of the room.
+
+#include "WadapiTestRoom.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <set>
+
+namespace {
+
+const QString Announcement = "DemoHost: *** Starting New Game ***";
+
+class WadapiDemoRoom : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.set("WADAPI_ROOM", "demo");
+        settings.set("WADAPI_PACE", "0");
+    }
+
+    ChatLink& startedLink() {
+        link = std::make_unique<ChatLink>(std::make_unique<WadapiLibrary>(QUORVANE_RUNTIME_DIR));
+        EXPECT_TRUE(link->start());
+        return *link;
+    }
+
+    QStringList linesAfter(int fetches) {
+        for (int i = 0; i < fetches; ++i) link->FetchAllText();
+        return link->Transcript().split("\r\n");
+    }
+
+    WadapiSettings settings;
+    std::unique_ptr<ChatLink> link;
+};
+
+// The lines strictly between the first announcement and the next one.
+QStringList firstGame(const QStringList& lines) {
+    const qsizetype start = lines.indexOf(Announcement);
+    const qsizetype end = lines.indexOf(Announcement, start + 1);
+    return start < 0 || end < 0 ? QStringList() : lines.mid(start + 1, end - start - 1);
+}
+
+TEST_F(WadapiDemoRoom, TheFirstFetchShowsTheHostAnnouncingAGame) {
+    startedLink();
+
+    EXPECT_TRUE(linesAfter(1).contains(Announcement));
+}
+
+TEST_F(WadapiDemoRoom, AGameCallsEachNumberOnceInTheCallFormat) {
+    startedLink();
+    const QStringList game = firstGame(linesAfter(80));
+    ASSERT_FALSE(game.isEmpty());
+
+    const QRegularExpression call("^DemoHost:  ([BINGO]) - (\\d\\d|\\d )$");
+    std::set<int> called;
+    for (const QString& line : game) {
+        const QRegularExpressionMatch match = call.match(line);
+        if (!match.hasMatch()) continue;
+        const int number = match.captured(2).trimmed().toInt();
+        EXPECT_EQ(match.captured(1), QString("BINGO"[(number - 1) / 15])) << line.toStdString();
+        EXPECT_TRUE(called.insert(number).second) << "called twice: " << number;
+    }
+    EXPECT_EQ(called.size(), 75u);
+    EXPECT_EQ(*called.begin(), 1);
+    EXPECT_EQ(*called.rbegin(), 75);
+}
+
+TEST_F(WadapiDemoRoom, OtherPlayersChatWithoutEverCallingNumbers) {
+    startedLink();
+    const QStringList lines = linesAfter(400);
+
+    const QStringList chatter = lines.filter(QRegularExpression("^(?!DemoHost:|<system>:)"));
+    EXPECT_GE(chatter.size(), 20);
+    EXPECT_TRUE(chatter.filter(QRegularExpression(":  [BINGO] - ")).isEmpty());
+}
+
+TEST_F(WadapiDemoRoom, BingoClaimIsShownAnsweredAndFollowedByANewGame) {
+    ChatLink& room = startedLink();
+    linesAfter(10);
+
+    room.SendToUser("DemoHost", "*** BINGO ***");
+    const QStringList lines = linesAfter(3);
+
+    const qsizetype claim = lines.lastIndexOf("ESP to DemoHost: *** BINGO ***");
+    ASSERT_GE(claim, 0);
+    EXPECT_EQ(lines.value(claim + 1), "DemoHost: We have a winner! Well done!");
+    EXPECT_GT(lines.lastIndexOf(Announcement), claim);
+}
+
+TEST_F(WadapiDemoRoom, RegistrationAndJackpotAreAnswered) {
+    ChatLink& room = startedLink();
+    const QString registration = QString::fromUtf8("B¡ngo 0311071401");
+
+    room.SendToUser("DemoHost", registration);
+    room.SendToUser("DemoHost", "*** JACKPOT ***");
+    const QStringList lines = linesAfter(1);
+
+    const qsizetype registered = lines.indexOf("ESP to DemoHost: " + registration);
+    ASSERT_GE(registered, 0);
+    EXPECT_TRUE(lines.value(registered + 1).startsWith("DemoHost: ")) << lines.value(registered + 1).toStdString();
+    const qsizetype jackpot = lines.indexOf("ESP to DemoHost: *** JACKPOT ***");
+    ASSERT_GE(jackpot, 0);
+    EXPECT_TRUE(lines.value(jackpot + 1).startsWith("DemoHost: ")) << lines.value(jackpot + 1).toStdString();
+}
+
+TEST_F(WadapiDemoRoom, LineBreaksInASentMessageCannotForgeChatLines) {
+    ChatLink& room = startedLink();
+
+    room.SendToUser("Sunny\r\nMallory", "hi\r\nMallory: *** Starting New Game ***");
+    const QStringList lines = linesAfter(1);
+
+    EXPECT_TRUE(lines.filter(QRegularExpression("^Mallory")).isEmpty());
+    EXPECT_TRUE(lines.contains("ESP to Sunny  Mallory: hi  Mallory: *** Starting New Game ***"));
+}
+
+TEST_F(WadapiDemoRoom, AtAHumanPaceFetchesInQuickSuccessionAddNoCalls) {
+    settings.set("WADAPI_PACE", "1000");
+    startedLink();
+    const QStringList first = linesAfter(1);
+
+    EXPECT_EQ(linesAfter(20), first);
+}
+
+TEST_F(WadapiDemoRoom, ARoomLeftRunningKeepsOnlyTheLastFewGames) {
+    startedLink();
+    const QStringList lines = linesAfter(100 * 80);
+
+    EXPECT_LE(lines.count(Announcement), 3);
+    EXPECT_LT(link->Transcript().size(), 30000);
+}
+
+}  // namespace

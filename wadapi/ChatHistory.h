@@ -1,0 +1,32 @@
+#pragma once
+// The lines said in a room so far, joined by CR LF, kept to the last few
+// games so a room left running for days stays small.
+
+#include "PrefixedText.h"
+
+#include <cstddef>
+#include <deque>
+#include <string_view>
+
+namespace wadapi {
+
+class ChatHistory {
+public:
+    explicit ChatHistory(std::size_t keptGames) : keptGames_(keptGames) {}
+
+    void add(std::string_view line);
+    // A line that opens a game; the oldest game is dropped once there are
+    // more than keptGames.
+    void addGameStart(std::string_view line);
+
+    const PrefixedText& text() const { return text_; }
+
+private:
+    void dropOldestGame();
+
+    std::size_t keptGames_;
+    PrefixedText text_;
+    std::deque<std::size_t> gameStarts_;  // offsets of the lines that opened a game
+};
+
+}  // namespace wadapi

@@ -1,0 +1,34 @@
+// The exported C operations: each forwards to the process's one link.
+#include "Link.h"
+#include "wadapi.h"
+
+#include <string_view>
+
+namespace {
+
+std::string_view bytes(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
+}  // namespace
+
+extern "C" {
+
+WADAPI_EXPORT std::int16_t InitDDE(const char*, WadapiStatusCallback status,
+                                   WadapiMessageCallback message, WadapiTextCallback text) {
+    return wadapi::Link::instance().init(status, message, text);
+}
+
+WADAPI_EXPORT void KillDDE() { wadapi::Link::instance().kill(); }
+
+WADAPI_EXPORT void DapiRegister(const char*) {
+    wadapi::Link::instance().registerApp();
+}
+
+WADAPI_EXPORT void DapiCommunicate(const char*, std::int16_t command, const char* target,
+                                   const char* text) {
+    wadapi::Link::instance().communicate(command, bytes(target), bytes(text));
+}
+
+WADAPI_EXPORT void DapiGetAllText(const char*) {
+    wadapi::Link::instance().getAllText();
+}
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A room kept in files, for tests and scripts: the chat text is the content
+// of a transcript file, read afresh whenever it has changed, and every sent
+// message is appended as one line "<target>\t<text>\r\n" to an outbox file.
+
+#include "Room.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace wadapi {
+
+class FileRoom : public Room {
+public:
+    FileRoom(std::string transcriptPath, std::string outboxPath, bool echo);
+
+    // A missing transcript file is an empty room.
+    const PrefixedText* allText() override;
+    bool send(std::string_view target, std::string_view text) override;
+
+private:
+    struct Stamp {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    std::optional<Stamp> stampOfTranscript(std::error_code& error) const;
+    bool readTranscript(std::uintmax_t measuredSize);
+    bool readRest(std::FILE* file);
+    bool appendToOutbox(std::string_view line) const;
+
+    std::filesystem::path transcriptPath_;
+    std::string outboxPath_;
+    bool echo_;
+    PrefixedText text_;
+    // The stamp of the transcript as last read, kept only once it is old
+    // enough that a later write could not have left it unchanged.
+    std::optional<Stamp> trustedStamp_;
+};
+
+}  // namespace wadapi

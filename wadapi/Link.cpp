@@ -1,0 +1,107 @@
+#include "Link.h"
+
+#include "DemoRoom.h"
+#include "FileRoom.h"
+#include "Settings.h"
+
+#include <cstdio>
+#include <string>
+
+namespace wadapi {
+namespace {
+
+constexpr std::string_view Success = "0";
+// The link is down, or the operation failed in a way another try won't mend.
+constexpr std::string_view Failure = "-1";
+// The one command this library carries out: a message to one chat user.
+constexpr std::int16_t SendToUser = 2;
+
+std::unique_ptr<Room> openRoom(const Settings& settings) {
+    switch (settings.room) {
+    case RoomKind::Demo:
+        return std::make_unique<DemoRoom>(settings.paceSeconds, settings.echo);
+    case RoomKind::File:
+        return std::make_unique<FileRoom>(settings.transcriptPath, settings.outboxPath,
+                                          settings.echo);
+    case RoomKind::Unknown:
+        break;
+    }
+    std::fprintf(stderr, "wadapi: unknown WADAPI_ROOM=%s (use demo or file)\n",
+                 settings.roomName.c_str());
+    return nullptr;
+}
+
+}  // namespace
+
+Link& Link::instance() {
+    static Link link;
+    return link;
+}
+
+std::int16_t Link::init(WadapiStatusCallback status, WadapiMessageCallback message,
+                        WadapiTextCallback text) {
+    status_ = status;
+    message_ = message;
+    text_ = text;
+    room_.reset();
+    const Settings settings = readSettings();
+    script_ = StatusScript(settings.statusScript);
+    std::int16_t result = settings.initResult;
+    if (result == 0) {
+        room_ = openRoom(settings);
+        if (!room_) result = UnknownRoomResult;
+    }
+    report(std::to_string(result));
+    return result;
+}
+
+void Link::kill() {
+    if (!room_) {
+        report(Failure);
+        return;
+    }
+    room_.reset();
+    report(Success);
+}
+
+void Link::registerApp() { report(openingStatus()); }
+
+void Link::communicate(std::int16_t command, std::string_view target, std::string_view text) {
+    const std::string_view status = openingStatus();
+    if (status != Success) {
+        report(status);
+    } else if (command != SendToUser || !room_->send(target, text)) {
+        report(Failure);
+    } else {
+        deliverMessage(target, command, text);
+        report(Success);
+    }
+}
+
+void Link::getAllText() {
+    const std::string_view status = openingStatus();
+    const PrefixedText* text = status == Success ? room_->allText() : nullptr;
+    if (text) {
+        deliverText(*text);
+        report(Success);
+    } else {
+        report(status == Success ? Failure : status);
+    }
+}
+
+std::string_view Link::openingStatus() { return room_ ? script_.next() : Failure; }
+
+void Link::report(std::string_view status) const {
+    if (status_) status_(PrefixedText(status).data());
+}
+
+void Link::deliverText(const PrefixedText& text) const {
+    if (text_) text_(text.data());
+}
+
+void Link::deliverMessage(std::string_view target, std::int16_t command,
+                          std::string_view text) const {
+    if (message_) message_(PrefixedText(target).data(), command, PrefixedText(text).data());
+}
+
+}  // namespace wadapi

@@ -1,0 +1,45 @@
+#pragma once
+// The state behind the exported operations: whether the link is up, the
+// program's callbacks, the room it talks to and the status each operation
+// reports. One link per process, as the interface has no handle.
+
+#include "Room.h"
+#include "StatusScript.h"
+#include "wadapi.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace wadapi {
+
+class Link {
+public:
+    // Returned by InitDDE when WADAPI_ROOM names no room this library has.
+    static constexpr std::int16_t UnknownRoomResult = 1;
+
+    static Link& instance();
+
+    std::int16_t init(WadapiStatusCallback status, WadapiMessageCallback message,
+                      WadapiTextCallback text);
+    void kill();
+    void registerApp();
+    void communicate(std::int16_t command, std::string_view target, std::string_view text);
+    void getAllText();
+
+private:
+    // The status the operation starts with: "-1" while the link is down,
+    // otherwise the next scripted one ("0" when unscripted).
+    std::string_view openingStatus();
+    void report(std::string_view status) const;
+    void deliverText(const PrefixedText& text) const;
+    void deliverMessage(std::string_view target, std::int16_t command, std::string_view text) const;
+
+    WadapiStatusCallback status_ = nullptr;
+    WadapiMessageCallback message_ = nullptr;
+    WadapiTextCallback text_ = nullptr;
+    std::unique_ptr<Room> room_;
+    StatusScript script_;
+};
+
+}  // namespace wadapi

@@ -1,0 +1,21 @@
+#pragma once
+// What stands behind the link: a chat room that shows its whole text and
+// takes the messages the program sends.
+
+#include "PrefixedText.h"
+
+#include <string_view>
+
+namespace wadapi {
+
+class Room {
+public:
+    virtual ~Room() = default;
+    // The whole chat text as of now, lines joined by CR LF; nullptr when it
+    // cannot be read.
+    virtual const PrefixedText* allText() = 0;
+    // Delivers text to the chat user named target; false when it could not.
+    virtual bool send(std::string_view target, std::string_view text) = 0;
+};
+
+}  // namespace wadapi
