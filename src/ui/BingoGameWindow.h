@@ -1,0 +1,31 @@
+#pragma once
+// The "Bingo Game" window: draws, names and stores Bingo patterns, with the
+// "Twisted" option and the eight orientation grids. Mirrors a BingoGameEditor
+// and forwards the player's input to it. Created once, then only hidden.
+
+#include "ui/EditorWindowBase.h"
+#include "ui/PatternGrid.h"
+
+#include <vector>
+
+class BingoGameEditor;
+class QCheckBox;
+
+class BingoGameWindow : public EditorWindowBase {
+    Q_OBJECT
+public:
+    BingoGameWindow(BingoGameEditor& editor, QWidget* mainWindow);
+
+    void refreshFromModel() override;
+
+private:
+    void addButtons();
+    void addTwistedBox();
+    void addOrientationFrames();
+    void mirrorTwisted();
+    void mirrorOrientations();
+
+    BingoGameEditor& editor_;
+    QCheckBox* twistedBox_ = nullptr;
+    std::vector<PatternGrid> orientationGrids_;  // Label4..Label11, orientations 1..8
+};

@@ -1,0 +1,71 @@
+#pragma once
+// What the Bingo and JackPot editor windows share: a fixed-size top-level
+// window that mirrors a game editor model, with the name box, the pattern
+// grid, the editor's own game selector and buttons whose outcome may call for
+// a message box. "Ok" hides the window and brings the main window back; the
+// close box discards the editor's unsaved changes.
+
+#include "games/EditorOutcome.h"
+#include "ui/PatternGrid.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class GameEditorBase;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class EditorWindowBase : public QWidget {
+    Q_OBJECT
+public:
+    // For the main window's Game menu: creates the editor if needed, shows
+    // the window and brings it to the front.
+    void open();
+    // Mirrors the whole model into the controls.
+    virtual void refreshFromModel();
+
+protected:
+    // `clientTwips` is the size of the client area; positions of all the
+    // helpers below are QRects in twips relative to the given parent.
+    EditorWindowBase(GameEditorBase& editor, QWidget* mainWindow, const QString& name, const QString& title,
+                     const QSize& clientTwips);
+
+    QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
+    QGroupBox* addFrame(const QString& name, const QString& caption, const QRect& twips);
+    // Runs `action` on a click and shows the message its outcome carries.
+    QPushButton* addButton(const QString& name, const QString& caption, const QRect& twips,
+                           std::function<EditorOutcome()> action);
+    // Text1, named for the player by `label`.
+    void addNameBox(QLabel* label, const QRect& twips);
+    // Combo1, named for the player by `label`.
+    void addSelector(QLabel* label, const QRect& twips);
+    // Label1, the pattern the player draws on, inside `frame`.
+    void addPatternGrid(QWidget* frame);
+
+    // "Ok" before the store is saved: this window goes, the main window comes.
+    void handBackToMainWindow();
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void report(const EditorOutcome& outcome);
+    void mirrorName(const QString& name);
+    void mirrorPattern();
+    void reloadSelectorList();
+    void appendSelectorItem(const QString& name);
+    void replaceSelectorItem(int position, const QString& name);
+    void mirrorSelectorText();
+
+    GameEditorBase& editor_;
+    QWidget* mainWindow_;
+    QLineEdit* nameBox_ = nullptr;
+    QComboBox* selector_ = nullptr;
+    std::optional<PatternGrid> pattern_;
+};

@@ -1,0 +1,320 @@
+#include "card/Card.h"
+#include "games/BingoGameEditor.h"
+#include "games/GameStore.h"
+#include "games/GridPictures.h"
+#include "games/PatternGrids.h"
+#include "support/FakeEventPump.h"
+#include "support/TempFolder.h"
+#include "ui/BingoGameWindow.h"
+#include "ui/CellLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+const Grid<Colour> kCorners = Picture({"#...#", ".....", "..#..", ".....", "#...#"});
+const Grid<Colour> kStamp = Picture({"##...", "##...", "..#..", ".....", "....."});
+
+const QList<BingoGameRecord> kStore = {
+    {kCorners, ClearedGrid(), ClearedGrid(), ClearedGrid(), false, "Corners"},
+    {kStamp, ClearedGrid(), ClearedGrid(), ClearedGrid(), false, "Stamp"},
+};
+
+// Runs `action` and answers the modal message box it opens, if any; returns
+// "title|text" of the box, or "" when none appeared.
+QString messageShownBy(const std::function<void()>& action) {
+    QString shown;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + '|' + box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    action();
+    return shown;
+}
+
+std::optional<QString> captionOf(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
+    return std::nullopt;
+}
+
+class BingoWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SaveBingoStore(folder.path(), kStore).ok);
+        window.open();
+    }
+
+    template <typename T = QWidget>
+    T* control(const QString& name) const {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void click(const QString& name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    QString clickShowingMessage(const QString& name) const {
+        return messageShownBy([&] { click(name); });
+    }
+
+    Grid<Colour> shownGrid(const QString& grid) const {
+        Grid<Colour> colours{};
+        for (CellIndex i = 0; i < kCellCount; ++i)
+            colours[i] = control<CellLabel>(QStringLiteral("%1(%2)").arg(grid).arg(i))->background();
+        return colours;
+    }
+
+    void typeName(const QString& name) const {
+        auto* box = control<QLineEdit>("Text1");
+        box->selectAll();
+        QTest::keyClicks(box, name);
+    }
+
+    void draw(const Grid<Colour>& pattern) const {
+        for (CellIndex k : RedCells(pattern))
+            if (k != kCentreCell) click(QStringLiteral("Label1(%1)").arg(k));
+    }
+
+    // Picks item `position` from the selector's list as the player does.
+    void choose(int position) const {
+        auto* selector = control<QComboBox>("Combo1");
+        selector->showPopup();
+        QAbstractItemView* list = selector->view();
+        list->setCurrentIndex(list->model()->index(position, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    QStringList selectorItems() const {
+        auto* selector = control<QComboBox>("Combo1");
+        QStringList items;
+        for (int i = 0; i < selector->count(); ++i) items << selector->itemText(i);
+        return items;
+    }
+
+    QList<BingoGameRecord> onDisk() const { return LoadBingoStore(folder.path()); }
+
+    TempFolder folder;
+    Card card;
+    FakeEventPump pump;
+    BingoGameEditor editor{folder.path(), card, pump};
+    QWidget mainWindow;
+    BingoGameWindow window{editor, &mainWindow};
+};
+
+TEST_F(BingoWindow, HasEveryControlWithItsCaption) {
+    EXPECT_EQ(window.objectName(), "BingoGame");
+    EXPECT_EQ(window.windowTitle(), "Bingo Game");
+    EXPECT_EQ(window.size(), QSize(212, 301));  // 3180 x 4515 twips
+    const QList<std::pair<QString, QString>> captions = {
+        {"Label2", "Name:"},          {"Label3", "Game:"},         {"Command1", "Add Game"},
+        {"Command4", "Change Game"},  {"Command3", "Clear Game"},  {"Command2", "Ok"},
+        {"Check1", "Twisted"},        {"Frame1", "Bingo Game"},    {"Frame3", "Twisted Game"},
+        {"Frame2", ""},
+    };
+    for (const auto& [name, caption] : captions) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(captionOf(control(name)), caption);
+    }
+    EXPECT_EQ(control("Text1")->accessibleName(), "Name:");
+    EXPECT_EQ(control("Combo1")->accessibleName(), "Game:");
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "<Select One>");
+    EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp"}));
+    // Label1 cells 240 twips apart from (120, 360); small grids 120 apart from
+    // their base, here Label9's 840 (its frame is Frame2).
+    EXPECT_EQ(control("Label1(6)")->geometry(), QRect(24, 40, 17, 17));
+    EXPECT_EQ(control("Label9(7)")->geometry(), QRect(64, 32, 9, 9));
+    EXPECT_EQ(control("Label9(7)")->parentWidget(), control("Frame2"));
+}
+
+TEST_F(BingoWindow, ClicksDrawThePatternAndKeepTheCentreRed) {
+    EXPECT_EQ(shownGrid("Label1"), FilledGrid(colours::White));  // a new window, centre too
+    struct Step {
+        QString cell;
+        Grid<Colour> after;
+    };
+    const QList<Step> steps = {
+        {"Label1(3)", Picture({".....", ".....", "..#..", "#....", "....."})},
+        {"Label1(12)", Picture({".....", ".....", "..#..", "#....", "....."})},
+        {"Label1(24)", Picture({".....", ".....", "..#..", "#....", "....#"})},
+        {"Label1(3)", Picture({".....", ".....", "..#..", ".....", "....#"})},
+    };
+    for (const Step& step : steps) {
+        click(step.cell);
+        EXPECT_EQ(shownGrid("Label1"), step.after) << step.cell.toStdString();
+    }
+    EXPECT_EQ(editor.pattern(), steps.back().after);
+}
+
+TEST_F(BingoWindow, TickingTwistedFillsTheEightOrientationGrids) {
+    click("Label1(1)");
+    click("Check1");
+    EXPECT_TRUE(editor.twisted());
+    const int expectedRed[] = {1, 15, 23, 9, 21, 19, 3, 5};
+    for (int o = 0; o < 8; ++o) {
+        const QString grid = QStringLiteral("Label%1").arg(4 + o);
+        EXPECT_EQ(RedCells(shownGrid(grid)), (std::set<CellIndex>{kCentreCell, expectedRed[o]})) << grid.toStdString();
+    }
+
+    click("Check1");
+    for (int o = 0; o < 8; ++o) EXPECT_EQ(shownGrid(QStringLiteral("Label%1").arg(4 + o)), ClearedGrid());
+    EXPECT_EQ(RedCells(shownGrid("Label1")), (std::set<CellIndex>{1, kCentreCell}));
+}
+
+TEST_F(BingoWindow, AddGameWithoutANameShowsTheMessageAndAddsNothing) {
+    const QByteArray before = folder.readBytes("Quorvane.bak");
+    click("Label1(0)");
+
+    EXPECT_EQ(clickShowingMessage("Command1"), "Name of Game|Please put the name to add BingoGame!");
+    EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp"}));
+    EXPECT_EQ(folder.readBytes("Quorvane.bak"), before);
+    EXPECT_EQ(RedCells(shownGrid("Label1")), (std::set<CellIndex>{0, kCentreCell}));
+}
+
+TEST_F(BingoWindow, AddGameAppendsToTheSelectorAndWritesTheStore) {
+    click("Label1(0)");
+    typeName("Top Left");
+    EXPECT_EQ(editor.name(), "Top Left");
+
+    EXPECT_EQ(clickShowingMessage("Command1"), "");
+    EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp", "Top Left"}));
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "<Select One>");
+    ASSERT_EQ(onDisk().size(), 3);
+    EXPECT_EQ(onDisk()[2].name, "Top Left");
+    EXPECT_EQ(RedCells(onDisk()[2].pattern), (std::set<CellIndex>{0, kCentreCell}));
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "");
+    EXPECT_EQ(shownGrid("Label1"), ClearedGrid());
+}
+
+TEST_F(BingoWindow, AStoreThatCannotBeWrittenIsReported) {
+    // A folder where the store file should be: no file can replace it.
+    ASSERT_TRUE(QFile::remove(folder.file("Quorvane.bak")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Quorvane.bak"));
+    typeName("Top Left");
+
+    EXPECT_TRUE(clickShowingMessage("Command1").startsWith("Bingo Game|"));
+    EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp", "Top Left"}));
+}
+
+TEST_F(BingoWindow, ChoosingAGameLoadsItIntoTheWindow) {
+    choose(0);
+    EXPECT_EQ(editor.chosenPosition(), 0);
+    EXPECT_EQ(shownGrid("Label1"), kCorners);
+    EXPECT_EQ(shownGrid("Label4"), kCorners);
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "Corners");
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Corners");
+    EXPECT_FALSE(control<QCheckBox>("Check1")->isChecked());
+}
+
+TEST_F(BingoWindow, TypingInTheSelectorAndPressingEnterChoosesNothing) {
+    auto* selector = control<QComboBox>("Combo1");
+    selector->lineEdit()->selectAll();
+    QTest::keyClicks(selector->lineEdit(), "Stamp");
+    QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
+
+    EXPECT_EQ(editor.selectorText(), "Stamp");
+    EXPECT_FALSE(editor.chosenPosition().has_value());
+    EXPECT_EQ(shownGrid("Label1"), FilledGrid(colours::White));
+}
+
+TEST_F(BingoWindow, ChangeGameReplacesTheChosenGameInPlace) {
+    choose(1);
+    click("Label1(24)");
+    typeName("Stamp and corner");
+
+    EXPECT_EQ(clickShowingMessage("Command4"), "");
+    EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp and corner"}));
+    ASSERT_EQ(onDisk().size(), 2);
+    EXPECT_EQ(onDisk()[0], kStore[0]);
+    EXPECT_EQ(onDisk()[1].name, "Stamp and corner");
+    EXPECT_EQ(RedCells(onDisk()[1].pattern), (std::set<CellIndex>{0, 1, 5, 6, kCentreCell, 24}));
+    EXPECT_EQ(shownGrid("Label1"), ClearedGrid());
+}
+
+TEST_F(BingoWindow, ClearGameEmptiesTheEditorButNotTheStore) {
+    const QByteArray before = folder.readBytes("Quorvane.bak");
+    choose(0);
+    click("Check1");
+
+    click("Command3");
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "");
+    EXPECT_EQ(shownGrid("Label1"), ClearedGrid());
+    EXPECT_FALSE(control<QCheckBox>("Check1")->isChecked());
+    for (int o = 0; o < 8; ++o) EXPECT_EQ(shownGrid(QStringLiteral("Label%1").arg(4 + o)), ClearedGrid());
+    EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp"}));
+    EXPECT_EQ(folder.readBytes("Quorvane.bak"), before);
+}
+
+TEST_F(BingoWindow, OkHidesTheWindowShowsTheMainWindowAndSaves) {
+    ASSERT_TRUE(SaveBingoStore(folder.path(), {}).ok);  // the file behind the editor's back
+
+    click("Command2");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_EQ(onDisk(), kStore);
+    EXPECT_TRUE(editor.created());
+}
+
+TEST_F(BingoWindow, TheCloseBoxDiscardsAndTheNextOpeningReloadsTheFile) {
+    choose(0);
+    typeName("Not kept");
+    window.close();  // the close box
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(editor.created());
+    EXPECT_TRUE(mainWindow.isVisible());
+
+    ASSERT_TRUE(SaveBingoStore(folder.path(), {kStore[1]}).ok);
+    window.open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(selectorItems(), QStringList({"Stamp"}));
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "<Select One>");
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "");
+    EXPECT_EQ(shownGrid("Label1"), FilledGrid(colours::White));
+}
+
+TEST_F(BingoWindow, RefreshFromModelRebuildsEveryControl) {
+    choose(0);
+    click("Check1");
+    // Scribble over the controls without telling the model.
+    control<QLineEdit>("Text1")->setText("scribble");
+    {
+        const QSignalBlocker blocker(control<QComboBox>("Combo1"));
+        control<QComboBox>("Combo1")->clear();
+    }
+    control<QCheckBox>("Check1")->setChecked(false);
+    control<CellLabel>("Label1(7)")->setBackground(colours::Green);
+    control<CellLabel>("Label11(7)")->setBackground(colours::Green);
+
+    window.refreshFromModel();
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "Corners");
+    EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp"}));
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Corners");
+    EXPECT_TRUE(control<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(shownGrid("Label1"), kCorners);
+    EXPECT_EQ(shownGrid("Label11"), editor.orientations()[7]);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "card/Card.h"
+#include "games/GameStore.h"
+#include "games/GridPictures.h"
+#include "games/JackPotGameEditor.h"
+#include "games/PatternGrids.h"
+#include "support/TempFolder.h"
+#include "ui/CellLabel.h"
+#include "ui/JackPotGameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+const Grid<Colour> kFrame = Picture({"#####", "#...#", "#.#.#", "#...#", "#####"});
+const Grid<Colour> kCross = Picture({"..#..", "..#..", "#####", "..#..", "..#.."});
+
+const QList<JackPotGameRecord> kStore = {{"Frame", kFrame}, {"Cross", kCross}};
+
+// Runs `action` and answers the modal message box it opens, if any; returns
+// "title|text" of the box, or "" when none appeared.
+QString messageShownBy(const std::function<void()>& action) {
+    QString shown;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + '|' + box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    action();
+    return shown;
+}
+
+std::optional<QString> captionOf(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
+    return std::nullopt;
+}
+
+class JackPotWindow : public ::testing::Test {
+protected:
+    // As from the main window's menu: the editor opens, the main window hides.
+    void SetUp() override {
+        ASSERT_TRUE(SaveJackPotStore(folder.path(), kStore).ok);
+        window.open();
+        mainWindow.hide();
+    }
+
+    template <typename T = QWidget>
+    T* control(const QString& name) const {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void click(const QString& name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    QString clickShowingMessage(const QString& name) const {
+        return messageShownBy([&] { click(name); });
+    }
+
+    Grid<Colour> shownPattern() const {
+        Grid<Colour> colours{};
+        for (CellIndex i = 0; i < kCellCount; ++i)
+            colours[i] = control<CellLabel>(QStringLiteral("Label1(%1)").arg(i))->background();
+        return colours;
+    }
+
+    void typeName(const QString& name) const {
+        auto* box = control<QLineEdit>("Text1");
+        box->selectAll();
+        QTest::keyClicks(box, name);
+    }
+
+    // Picks item `position` from the selector's list as the player does.
+    void choose(int position) const {
+        auto* selector = control<QComboBox>("Combo1");
+        selector->showPopup();
+        QAbstractItemView* list = selector->view();
+        list->setCurrentIndex(list->model()->index(position, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    QStringList selectorItems() const {
+        auto* selector = control<QComboBox>("Combo1");
+        QStringList items;
+        for (int i = 0; i < selector->count(); ++i) items << selector->itemText(i);
+        return items;
+    }
+
+    QList<JackPotGameRecord> onDisk() const { return LoadJackPotStore(folder.path()); }
+
+    TempFolder folder;
+    Card card;
+    JackPotGameEditor editor{folder.path(), card};
+    QWidget mainWindow;
+    JackPotGameWindow window{editor, &mainWindow};
+};
+
+TEST_F(JackPotWindow, HasEveryControlWithItsCaption) {
+    EXPECT_EQ(window.objectName(), "JackPotGame");
+    EXPECT_EQ(window.windowTitle(), "JackPot Game");
+    EXPECT_EQ(window.size(), QSize(215, 152));  // 3225 x 2280 twips
+    const QList<std::pair<QString, QString>> captions = {
+        {"Label3", "JackPot Game:"}, {"Label2", "Name:"},          {"Frame1", "Bingo Game"},
+        {"Command1", "Add Game"},    {"Command4", "Change Game"},  {"Command3", "Clear Game"},
+        {"Command2", "Ok"},
+    };
+    for (const auto& [name, caption] : captions) EXPECT_EQ(captionOf(control(name)), caption) << name.toStdString();
+    EXPECT_EQ(control("Text1")->accessibleName(), "Name:");
+    EXPECT_EQ(control("Combo1")->accessibleName(), "JackPot Game:");
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "<Select One>");
+    EXPECT_EQ(selectorItems(), QStringList({"Frame", "Cross"}));
+    EXPECT_EQ(control("Text1")->geometry(), QRect(112, 128, 97, 19));
+    EXPECT_EQ(control("Label1(24)")->geometry(), QRect(72, 88, 17, 17));
+}
+
+TEST_F(JackPotWindow, AddGameWithoutANameShowsTheMessageAndAddsNothing) {
+    EXPECT_EQ(clickShowingMessage("Command1"), "Name of Game|Please put the name to add JackpotGame!");
+    EXPECT_EQ(selectorItems(), QStringList({"Frame", "Cross"}));
+    EXPECT_EQ(editor.recordCount(), 2);
+}
+
+TEST_F(JackPotWindow, AddGameListsTheGameAndOkWritesItAndBringsBackTheMainWindow) {
+    const QByteArray before = folder.readBytes("JackPotCrd.bak");
+    click("Label1(0)");
+    typeName("Corner");
+
+    EXPECT_EQ(clickShowingMessage("Command1"), "");
+    EXPECT_EQ(selectorItems(), QStringList({"Frame", "Cross", "Corner"}));
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "Corner");
+    EXPECT_EQ(shownPattern(), ClearedGrid());
+    EXPECT_EQ(folder.readBytes("JackPotCrd.bak"), before);
+
+    click("Command2");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
+    ASSERT_EQ(onDisk().size(), 3);
+    EXPECT_EQ(onDisk()[2].name, "Corner");
+    EXPECT_EQ(RedCells(onDisk()[2].pattern), (std::set<CellIndex>{0, kCentreCell}));
+}
+
+TEST_F(JackPotWindow, ChoosingThenChangingReplacesTheGameInPlace) {
+    choose(1);
+    EXPECT_EQ(shownPattern(), kCross);
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "Cross");
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Cross");
+
+    click("Label1(0)");
+    typeName("Cross and corner");
+    EXPECT_EQ(clickShowingMessage("Command4"), "");
+    EXPECT_EQ(selectorItems(), QStringList({"Frame", "Cross and corner"}));
+    ASSERT_EQ(onDisk().size(), 2);
+    EXPECT_EQ(onDisk()[0], kStore[0]);
+    EXPECT_EQ(onDisk()[1].name, "Cross and corner");
+    EXPECT_EQ(RedCells(onDisk()[1].pattern), (std::set<CellIndex>{0, 2, 7, 10, 11, 12, 13, 14, 17, 22}));
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "");
+    EXPECT_EQ(shownPattern(), ClearedGrid());
+}
+
+TEST_F(JackPotWindow, TheCloseBoxDiscardsUnsavedGamesAndBringsBackTheMainWindow) {
+    typeName("Unsaved");
+    click("Command1");
+    window.close();  // the close box
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_FALSE(editor.created());
+
+    window.open();
+    EXPECT_EQ(selectorItems(), QStringList({"Frame", "Cross"}));
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "");
+    EXPECT_EQ(shownPattern(), FilledGrid(colours::White));
+}
+
+}  // namespace
