@@ -27,6 +27,7 @@ class CallRegistry;
 class ChatLibrary;
 class ChatLink;
 class EventPump;
+class GameEditorBase;
 class JackPotGameEditor;
 class LineOverlays;
 class RandomSource;
@@ -111,6 +112,7 @@ signals:
 
 private:
     bool previewShowing() const;
+    static bool chosenGameArmed(const GameEditorBase& editor, int position);
     bool fetchAndWait();
     void findHostInTranscript();
     void parseCallsInTranscript();
@@ -140,6 +142,10 @@ private:
     Tokenizer tokens_;  // GetToken's one remainder, shared by host detection and parsing
     QTimer timer_;
 
+    // Whether a selector's text is the game a choice put there and nobody has
+    // claimed yet: only then do the editors' flags belong to it.
+    bool bingoChosen_ = false;
+    bool jackPotChosen_ = false;
     bool waiting_ = false;         // a command is waiting for the chat text
     bool shutDown_ = false;
     bool recoveryWriteFailed_ = false;  // the last recovery write failed (reported once)

@@ -27,6 +27,8 @@ void BingoSession::ClearCard() {
         v.bingoGameText = kSelectOne;
         v.jackPotGameText = kSelectOne;
     });
+    bingoChosen_ = false;
+    jackPotChosen_ = false;
     // A registered card cleared for the next game can be edited by hand again.
     entryMenus_.setAllEnabled(true);
     card_.ResetMarks();
@@ -37,6 +39,7 @@ void BingoSession::ClearCard() {
 
 void BingoSession::JackPotOff() {
     state_.update([](MainWindowValues& v) { v.jackPotGameText = kSelectOne; });
+    jackPotChosen_ = false;
 }
 
 void BingoSession::OnCellClick(CellIndex cell) {
@@ -80,12 +83,20 @@ void BingoSession::RegisterCard() {
     writeRecoveryFiles();
 }
 
+// The selector lists the names by position; a name the editor no longer
+// holds (added there, then discarded unsaved) selected nothing, so the flags
+// it holds still belong to another game.
+bool BingoSession::chosenGameArmed(const GameEditorBase& editor, int position) {
+    return position < editor.recordCount() && editor.selectionArmed();
+}
+
 void BingoSession::ChooseBingoGame(int position) {
     const QStringList& names = state_.values().bingoGameNames;
     if (position < 0 || position >= names.size()) return;
     SetBingoGameText(names[position]);
     bingoEditor_->ensureCreated();
     bingoEditor_->SelectBingoGame(position);
+    bingoChosen_ = chosenGameArmed(*bingoEditor_, position);
 }
 
 void BingoSession::ChooseJackPotGame(int position) {
@@ -94,12 +105,16 @@ void BingoSession::ChooseJackPotGame(int position) {
     SetJackPotGameText(names[position]);
     jackPotEditor_->ensureCreated();
     jackPotEditor_->SelectJackPotGame(position);
+    jackPotChosen_ = chosenGameArmed(*jackPotEditor_, position);
 }
 
+// Typing selects nothing: a changed text no longer names the chosen game.
 void BingoSession::SetBingoGameText(const QString& text) {
+    if (text != state_.values().bingoGameText) bingoChosen_ = false;
     state_.update([&](MainWindowValues& v) { v.bingoGameText = text; });
 }
 
 void BingoSession::SetJackPotGameText(const QString& text) {
+    if (text != state_.values().jackPotGameText) jackPotChosen_ = false;
     state_.update([&](MainWindowValues& v) { v.jackPotGameText = text; });
 }

@@ -27,11 +27,12 @@ void BingoSession::CheckCard() {
     if (state_.values().bingoGameText != kSelectOne) checkBingoGame();
 }
 
-// A JackPot name is judged by the flags its selection armed. Until a
-// selection has armed any, there is nothing to judge: a typed or emptied
-// selector text must not send a claim for a game the player never chose.
+// A JackPot name is judged by the flags its selection armed, and only while
+// the selector shows the game that choice put there. A typed or emptied text,
+// or a game already claimed (its flags worn down to nothing), must not send a
+// claim for flags that belong to no open game.
 void BingoSession::checkJackPot() {
-    if (!jackPotEditor_->selectionArmed()) return;
+    if (!jackPotChosen_ || !jackPotEditor_->selectionArmed()) return;
     const JackPotCheck check = WearDownJackPot(jackPotEditor_->requiredFlags(), card_);
     state_.update([&](MainWindowValues& v) { v.jackPotRemaining = check.remaining; });
     if (check.won) autoClaimJackpot();
@@ -43,7 +44,7 @@ void BingoSession::checkBingoGame() {
         if (BuiltInGameWon(*game, TallyLines(card_))) autoClaimBingo(game->kind);
         return;
     }
-    if (!bingoEditor_->selectionArmed()) return;  // as for the JackPot above
+    if (!bingoChosen_ || !bingoEditor_->selectionArmed()) return;  // as for the JackPot above
     const PatternCheck check =
         WearDownPattern(bingoEditor_->requiredFlags(), bingoEditor_->twisted(), card_);
     state_.update([&](MainWindowValues& v) {
@@ -54,6 +55,7 @@ void BingoSession::checkBingoGame() {
 
 void BingoSession::autoClaimBingo(BingoClaimKind kind) {
     chat_->SendToUser(state_.values().host, kBingoClaim);
+    bingoChosen_ = false;
     setTimer(false);
     state_.update([&](MainWindowValues& v) {
         v.bingoGameText = kSelectOne;
@@ -70,6 +72,7 @@ void BingoSession::autoClaimBingo(BingoClaimKind kind) {
 // A JackPot claim leaves the polls running; only a Bingo ends auto mode.
 void BingoSession::autoClaimJackpot() {
     chat_->SendToUser(state_.values().host, kJackPotClaim);
+    jackPotChosen_ = false;
     state_.update([](MainWindowValues& v) {
         v.jackPotGameText = kSelectOne;
         v.autoMenuChecked = false;
