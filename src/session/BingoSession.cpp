@@ -129,5 +129,9 @@ FileOutcome BingoSession::Recover() {
     pools_.setAll(loaded.value->pools);
     registry_->SetCalledCount(loaded.value->calledCount);
     RestoreCard(*loaded.value, card_);
+    // The overlays follow the restored card at once; the win check waits for
+    // the next poll or click, so a recovery never sends a claim by itself.
+    overlays_->RefreshOverlayCaptions(card_);
+    overlays_->RefreshOverlays(card_);
     return {};
 }

@@ -96,6 +96,8 @@ void BingoSession::ChooseBingoGame(int position) {
     SetBingoGameText(names[position]);
     bingoEditor_->ensureCreated();
     bingoEditor_->SelectBingoGame(position);
+    // The selection wiped the marks; overlays of lines complete before go too.
+    overlays_->RefreshOverlays(card_);
     bingoChosen_ = chosenGameArmed(*bingoEditor_, position);
 }
 
