@@ -180,6 +180,8 @@ TEST_F(RunningSession, RecoverBringsBackTheLastRunsCard) {
     EXPECT_EQ(coloursOf(session->card()), marks);
     EXPECT_EQ(session->pools().all(), pools);
     EXPECT_EQ(session->registry().CalledCount(), "2");
+    // The overlays carry the restored numbers at once.
+    EXPECT_EQ(session->overlays().overlay(LineId::ColumnO)[2].caption, numbers[22]);
 }
 
 TEST_F(RunningSession, DamagedRecoveryFilesChangeNothing) {
