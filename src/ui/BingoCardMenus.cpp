@@ -1,0 +1,121 @@
+// The main window's menu bar (File, Settings, Game) and the card-file
+// commands of the File menu.
+
+#include "ui/BingoCardWindow.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void AddSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+void BingoCardWindow::buildMenus() {
+    buildFileMenu();
+    buildSettingsMenu();
+    buildGameMenu();
+}
+
+void BingoCardWindow::buildFileMenu() {
+    QMenu* file = AddMenu(menuBar(), "mnuFile", QStringLiteral("File"));
+    connect(AddItem(file, "mnuSave", QStringLiteral("Save Card")), &QAction::triggered, this,
+            &BingoCardWindow::saveCard);
+    connect(AddItem(file, "mnuLoad", QStringLiteral("Load Card")), &QAction::triggered, this,
+            &BingoCardWindow::loadCard);
+    AddSeparator(file, "mnuSpace");
+    connect(AddItem(file, "mnuExit", QStringLiteral("Exit")), &QAction::triggered, this,
+            &QWidget::close);
+}
+
+// The two check marks follow the session: a trigger asks for the change and
+// showState() puts the mark where the session says.
+void BingoCardWindow::buildSettingsMenu() {
+    QMenu* settings = AddMenu(menuBar(), "mnuSettings", QStringLiteral("Settings"));
+    stayOnTop_ = AddItem(settings, "mnuStay", QStringLiteral("Stay On Top"));
+    stayOnTop_->setCheckable(true);
+    connect(stayOnTop_, &QAction::triggered, this, [this](bool checked) {
+        session_.SetStayOnTop(checked);
+        showState();
+    });
+    AddSeparator(settings, "mnuSetSpace");
+    autoMenu_ = AddItem(settings, "mnuAuto", QStringLiteral("Auto Get Numbers"));
+    autoMenu_->setCheckable(true);
+    connect(autoMenu_, &QAction::triggered, this, [this] {
+        session_.AutoMenu();
+        showState();
+    });
+    AddSeparator(settings, "mnuSpaceJP");
+    connect(AddItem(settings, "mnuJackpotOff", QStringLiteral("JackPot Off")), &QAction::triggered,
+            this, [this] { session_.JackPotOff(); });
+    AddSeparator(settings, "mnuSpace2");
+    connect(AddItem(settings, "mnuRecover", QStringLiteral("Recover")), &QAction::triggered, this,
+            &BingoCardWindow::recover);
+}
+
+void BingoCardWindow::buildGameMenu() {
+    QMenu* game = AddMenu(menuBar(), "mnuGame", QStringLiteral("Game"));
+    connect(AddItem(game, "mnuBingo", QStringLiteral("Bingo Game")), &QAction::triggered, this,
+            [this] {
+                if (editors_.showBingoEditor) editors_.showBingoEditor();
+            });
+    AddSeparator(game, "mnuSpaceing");
+    connect(AddItem(game, "mnuJackpot", QStringLiteral("JackPot Game")), &QAction::triggered, this,
+            &BingoCardWindow::showJackPotEditor);
+    AddSeparator(game, "mnuSpppaaccing");
+    connect(AddItem(game, "mnuCalled", QStringLiteral("Numbers Called")), &QAction::triggered, this,
+            &BingoCardWindow::showCalledWindow);
+}
+
+// One dialog setting serves both commands: each starts from the file last
+// chosen in either.
+QString BingoCardWindow::chooseCardFile(bool forSaving) {
+    QFileDialog dialog(this, forSaving ? QStringLiteral("Save Card") : QStringLiteral("Load Card"));
+    dialog.setNameFilter(QStringLiteral("Bingo Card Files (*.crd)"));
+    dialog.setDefaultSuffix(QStringLiteral("crd"));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (lastCardPath_.isEmpty())
+        dialog.setDirectory(session_.folder());
+    else
+        dialog.selectFile(lastCardPath_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    lastCardPath_ = dialog.selectedFiles().constFirst();
+    return lastCardPath_;
+}
+
+void BingoCardWindow::saveCard() {
+    const QString path = chooseCardFile(true);
+    if (path.isEmpty()) return;
+    const FileOutcome outcome = session_.SaveCard(path);
+    if (!outcome.ok) showProblem(outcome.message);
+}
+
+void BingoCardWindow::loadCard() {
+    const QString path = chooseCardFile(false);
+    if (path.isEmpty()) return;
+    const FileOutcome outcome = session_.LoadCard(path);
+    if (!outcome.ok) showProblem(outcome.message);
+}
+
+void BingoCardWindow::recover() {
+    const FileOutcome outcome = session_.Recover();
+    if (!outcome.ok) showProblem(outcome.message);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The main window "Bingo Card": the card with its line overlays, the command
+// buttons, the two game selectors, the host, the counters and the menus. It
+// mirrors the session's models and forwards every click, choice and typed
+// text to the session; the called-numbers window and the game editors are
+// opened from its menus.
+
+#include "card/CellIndex.h"
+#include "session/BingoSession.h"
+#include "ui/EditorWindows.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class CalledWindow;
+class GameSelector;
+class NumberMenus;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class BingoCardWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit BingoCardWindow(BingoSession& session, QWidget* parent = nullptr);
+
+    // The game editor windows, reached through the Game menu and closed at
+    // shutdown. Until set, those menu items do nothing.
+    void setEditorWindows(EditorWindows editors) { editors_ = std::move(editors); }
+
+signals:
+    // Every way of closing ends here, after the chat link stopped and the
+    // other windows closed: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Command = void (BingoSession::*)();
+
+    void addCard(QWidget* client);
+    void addButtons(QWidget* client);
+    QPushButton* addButton(QWidget* client, const char* name, const QString& caption, QRect twips,
+                           Command command);
+    void addSelectors(QWidget* client);
+    void addHostFrame(QWidget* client);
+    void addCounters(QWidget* client);
+    QLabel* addLabel(QWidget* client, const char* name, const QString& caption, QRect twips);
+    void buildMenus();
+    void buildFileMenu();
+    void buildSettingsMenu();
+    void buildGameMenu();
+
+    void showState();
+    void showCounters();
+    void followStayOnTop();
+
+    void enterNumber(CellIndex cell, const QPoint& globalPosition);
+    void tell(Notice notice);
+    void showProblem(const QString& message);
+    void saveCard();
+    void loadCard();
+    void recover();
+    QString chooseCardFile(bool forSaving);
+    void showCalledWindow();
+    void showJackPotEditor();
+
+    BingoSession& session_;
+    EditorWindows editors_;
+    NumberMenus* numberMenus_ = nullptr;
+    QPointer<CalledWindow> called_;  // created on first use
+
+    QPushButton* clearCard_ = nullptr;
+    QPushButton* newCard_ = nullptr;
+    QPushButton* getNumbers_ = nullptr;
+    QPushButton* autoButton_ = nullptr;
+    GameSelector* bingoSelector_ = nullptr;
+    GameSelector* jackPotSelector_ = nullptr;
+    QLineEdit* host_ = nullptr;
+    QLabel* calledCount_ = nullptr;
+    QLabel* numbersLeft_ = nullptr;
+    QLabel* cardRegistered_ = nullptr;
+    QAction* stayOnTop_ = nullptr;
+    QAction* autoMenu_ = nullptr;
+
+    QString lastCardPath_;  // the file dialogs start from the last file chosen
+    bool closed_ = false;
+};

@@ -1,0 +1,37 @@
+#include "ui/GameSelector.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+GameSelector::GameSelector(const QString& objectName, const QString& accessibleName,
+                           QWidget* parent)
+    : QComboBox(parent) {
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setEditable(true);
+    // Enter must not add the typed text to the list: item i is store record i.
+    setInsertPolicy(QComboBox::NoInsert);
+    // The text is exactly what the player typed; no completion from the list.
+    setCompleter(nullptr);
+    // QComboBox takes a finished edit (Enter, or leaving the box) that equals
+    // an item's name as a choice of that item. Here typing only changes the
+    // text: a choice selects the game and clears every mark on the card.
+    lineEdit()->disconnect(SIGNAL(editingFinished()), this);
+    connect(this, &QComboBox::activated, this, &GameSelector::itemChosen);
+    // Text set through the accessibility interface is no textEdited, so
+    // follow every change of the text; mirror() blocks its own.
+    connect(this, &QComboBox::editTextChanged, this, &GameSelector::textTyped);
+}
+
+void GameSelector::mirror(const QStringList& names, const QString& text, bool enabled) {
+    const QSignalBlocker quiet(this);
+    if (names != names_) {
+        // Refilling the list moves the current item, which would replace the text.
+        clear();
+        addItems(names);
+        names_ = names;
+        setEditText(text);
+    }
+    if (currentText() != text) setEditText(text);
+    if (isEnabled() != enabled) setEnabled(enabled);
+}

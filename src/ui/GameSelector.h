@@ -1,0 +1,24 @@
+#pragma once
+// An editable game selector of the main window ("Bingo Game:",
+// "JackPot Game:"): its list holds the store's game names by position, its
+// text is what the win checker compares. Mirrors the model's names, text and
+// enabled flag, and reports the player's choice of an item and typing.
+
+#include <QComboBox>
+#include <QStringList>
+
+class GameSelector : public QComboBox {
+    Q_OBJECT
+public:
+    GameSelector(const QString& objectName, const QString& accessibleName, QWidget* parent);
+
+    // Shows the model's values; touches only what differs and reports nothing.
+    void mirror(const QStringList& names, const QString& text, bool enabled);
+
+signals:
+    void itemChosen(int position);
+    void textTyped(const QString& text);
+
+private:
+    QStringList names_;
+};
