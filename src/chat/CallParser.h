@@ -6,6 +6,7 @@
 #include "card/Card.h"
 #include "chat/CallRegistry.h"
 #include "chat/Tokenizer.h"
+#include "chat/TranscriptDigest.h"
 #include "chat/TranscriptFeed.h"
 
 #include <QString>
@@ -20,3 +21,8 @@
 // and cut to the current game, unless text begins with an empty line.
 void ParseCalls(const QString& text, TranscriptFeed& feed, Tokenizer& tokens, Card& card,
                 CallRegistry& registry, const std::function<void()>& refreshOverlays);
+// The same, reading the lines through the session's digests, so a text seen
+// before is not read again.
+void ParseCalls(const QString& text, TranscriptFeed& feed, Tokenizer& tokens, Card& card,
+                CallRegistry& registry, const std::function<void()>& refreshOverlays,
+                TranscriptDigestCache& cache);

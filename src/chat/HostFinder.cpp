@@ -4,20 +4,26 @@
 #include "chat/TranscriptScan.h"
 
 namespace {
-
-// The speaker's colon and one blank before the announcement. Call markers
-// have two blanks, so a call line never reads as an announcement.
-constexpr QStringView kAnnouncementAfterSpeaker = u": *** Starting New Game ***";
 constexpr QStringView kSystemSpeaker = u"<system>";
-
 }  // namespace
 
 void FindHost(const QString& text, TranscriptFeed& feed, Tokenizer& tokens,
+              const QStringList& bPool, QString& host, TranscriptDigestCache& cache) {
+    const TranscriptDigest* digest = ScanTranscript(text, feed, tokens, cache);
+    if (!digest) return;
+    // Every announcer that passes the tests becomes the host in turn, so the
+    // last one that passes is the host.
+    for (qsizetype i = digest->announcers.size() - 1; i >= 0; --i) {
+        const QString& speaker = digest->announcers[i];
+        if (speaker != kSystemSpeaker && !ListContains(speaker, bPool)) {
+            host = speaker;
+            return;
+        }
+    }
+}
+
+void FindHost(const QString& text, TranscriptFeed& feed, Tokenizer& tokens,
               const QStringList& bPool, QString& host) {
-    ScanTranscriptLines(text, feed, tokens, [&](QStringView line) {
-        const qsizetype at = line.indexOf(kAnnouncementAfterSpeaker);
-        if (at < 0) return;
-        const QString speaker = line.left(at).toString();
-        if (speaker != kSystemSpeaker && !ListContains(speaker, bPool)) host = speaker;
-    });
+    TranscriptDigestCache cache;
+    FindHost(text, feed, tokens, bPool, host, cache);
 }

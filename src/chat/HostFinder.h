@@ -4,6 +4,7 @@
 // game for the call parser that runs next.
 
 #include "chat/Tokenizer.h"
+#include "chat/TranscriptDigest.h"
 #include "chat/TranscriptFeed.h"
 
 #include <QString>
@@ -16,3 +17,7 @@
 // announcement, unless text begins with an empty line.
 void FindHost(const QString& text, TranscriptFeed& feed, Tokenizer& tokens,
               const QStringList& bPool, QString& host);
+// The same, reading the lines through the session's digests, so a text seen
+// before is not read again.
+void FindHost(const QString& text, TranscriptFeed& feed, Tokenizer& tokens,
+              const QStringList& bPool, QString& host, TranscriptDigestCache& cache);

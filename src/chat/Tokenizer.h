@@ -17,6 +17,15 @@ public:
 
     // What a call with an empty text would read from.
     QStringView Remainder() const { return QStringView(text_).mid(offset_); }
+    const QString& text() const { return text_; }
+    qsizetype offset() const { return offset_; }
+
+    // Puts the remainder where reading `text` line by line would leave it,
+    // for callers that read the lines another way.
+    void Resume(const QString& text, qsizetype offset) {
+        text_ = text;
+        offset_ = offset;
+    }
 
 private:
     QString text_;

@@ -12,6 +12,7 @@
 #include "card/ManualEntry.h"
 #include "card/NumberPools.h"
 #include "chat/Tokenizer.h"
+#include "chat/TranscriptDigest.h"
 #include "session/MainWindowState.h"
 #include "wincheck/BuiltInGameRules.h"
 
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<JackPotGameEditor> jackPotEditor_;
     ManualEntry entry_;
     Tokenizer tokens_;  // GetToken's one remainder, shared by host detection and parsing
+    TranscriptDigestCache digests_;  // the chat texts read last, so an unchanged chat is not read again
     QTimer timer_;
 
     // Whether a selector's text is the game a choice put there and nobody has

@@ -29,14 +29,14 @@ bool BingoSession::fetchAndWait() {
 void BingoSession::findHostInTranscript() {
     const QString text = chat_->Transcript();  // FindHost refreshes the shared one
     QString host = state_.values().host;
-    FindHost(text, *chat_, tokens_, pools_.pool(0), host);
+    FindHost(text, *chat_, tokens_, pools_.pool(0), host, digests_);
     SetHostText(host);
 }
 
 void BingoSession::parseCallsInTranscript() {
     const QString text = chat_->Transcript();
     ParseCalls(text, *chat_, tokens_, card_, *registry_,
-               [this] { overlays_->RefreshOverlays(card_); });
+               [this] { overlays_->RefreshOverlays(card_); }, digests_);
 }
 
 void BingoSession::PollCycle() {

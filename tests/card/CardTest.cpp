@@ -14,6 +14,7 @@ TEST(Card, StartsWithZeroTextsSystemColourAndAMarkedFreeCentre) {
 }
 
 struct MarkCase {
+    const char* name;
     Colour colour;
     bool marked;
     Colour afterToggle;
@@ -32,12 +33,13 @@ TEST_P(CardMarkTable, OnlyRedCountsAndToggleFollowsTheColourRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, CardMarkTable,
-    ::testing::Values(MarkCase{colours::Red, true, colours::White},
-                      MarkCase{colours::White, false, colours::Red},
-                      MarkCase{colours::Yellow, false, colours::Red},
-                      MarkCase{colours::Green, false, colours::Red},
-                      MarkCase{colours::SystemWindowBackground, false, colours::White},
-                      MarkCase{0x123456, false, colours::White}));
+    ::testing::Values(MarkCase{"Red", colours::Red, true, colours::White},
+                      MarkCase{"White", colours::White, false, colours::Red},
+                      MarkCase{"Yellow", colours::Yellow, false, colours::Red},
+                      MarkCase{"Green", colours::Green, false, colours::Red},
+                      MarkCase{"SystemColour", colours::SystemWindowBackground, false, colours::White},
+                      MarkCase{"OtherColour", 0x123456, false, colours::White}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST(Card, ToggleOnTheCentreLeavesItRed) {
     Card card;

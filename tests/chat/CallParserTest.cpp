@@ -22,9 +22,9 @@ protected:
     }
 
     void Parse(const QString& text) {
-        ParseCalls(text, feed, tokens, card, registry, [this] {
-            marksAtRefresh << card.markedCount();
-        });
+        ParseCalls(
+            text, feed, tokens, card, registry, [this] { marksAtRefresh << card.markedCount(); },
+            digests);
     }
 
     // One poll as the program runs it: host detection, then the parser on
@@ -34,12 +34,15 @@ protected:
         feed.ClearTranscript();
         feed.FetchAllText();
         QString host;
-        FindHost(feed.Transcript(), feed, tokens, {}, host);
+        FindHost(feed.Transcript(), feed, tokens, {}, host, digests);
         Parse(feed.Transcript());
     }
 
     ScriptedFeed feed;
     Tokenizer tokens;
+    // Shared by every parse of a test, as in the program, so texts seen
+    // before are replayed from their digest.
+    TranscriptDigestCache digests;
     Card card;
     CallRegistry registry;
     QList<int> marksAtRefresh;
@@ -118,15 +121,17 @@ TEST_F(CallParsing, TwoSpeakersCallingTheSameNumberCountOnce) {
 }
 
 TEST_F(CallParsing, ANumberOfThePreviousGameIsSkippedUntilTheCardIsCleared) {
+    const QString twoGames = "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16\r\n"
+                             "Host: *** Starting New Game ***\r\nHost:  B - 7 ";
     Poll("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16");
-    Poll("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16\r\n"
-         "Host: *** Starting New Game ***\r\nHost:  B - 7 ");
+    Poll(twoGames);
     EXPECT_EQ(registry.CalledCount(), "2");
 
+    // The same chat again, now read from its digest: the cleared registry
+    // takes the current game's numbers anew.
     registry.clear();
     card.ResetMarks();
-    Poll("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16\r\n"
-         "Host: *** Starting New Game ***\r\nHost:  B - 7 ");
+    Poll(twoGames);
     EXPECT_EQ(registry.CalledNumbers(), QStringList{"07"});
     EXPECT_TRUE(card.IsMarked(0));
     EXPECT_FALSE(card.IsMarked(5));

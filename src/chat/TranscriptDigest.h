@@ -1,0 +1,58 @@
+#pragma once
+// What host detection and call parsing take from one chat text, worked out in
+// one pass over its lines: the speakers of the new-game announcements, the
+// called number texts, and where the line loop stops (at the first empty
+// line). Every poll reads the whole text since the last announcement again,
+// and between two polls the chat is mostly unchanged, so the session keeps the
+// digests of the texts it saw last and works one out again only when its text
+// changed. Replaying a digest gives exactly what reading the lines gives.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+struct TranscriptDigest {
+    // The first line is not empty, so the line loop runs at all.
+    bool hasLines = false;
+    // Where the tokenizer's remainder starts once the loop has ended.
+    qsizetype stopOffset = 0;
+    // The speaker of every announcement line, in line order.
+    QStringList announcers;
+    // The called number texts in line order, each first appearance only:
+    // a later repeat (ignoring case) is always found already taken.
+    QStringList calls;
+};
+
+// Reads the lines of `text` from `start` on, as the shared tokenizer would.
+TranscriptDigest DigestTranscript(const QString& text, qsizetype start);
+
+class TranscriptDigestCache {
+public:
+    const TranscriptDigest& digestOf(const QString& text, qsizetype start);
+    // TrimToLastGame of `text`, remembered for the texts seen last.
+    const QString& trimmedToLastGame(const QString& text);
+
+private:
+    // A poll digests two texts (the whole chat, then the part after the last
+    // announcement), so two entries keep both between polls. The entries hold
+    // their texts, which keeps each buffer alive: an equal data pointer and
+    // size then means the very same text.
+    struct DigestEntry {
+        QString text;
+        qsizetype start = -1;
+        TranscriptDigest digest;
+    };
+    struct TrimEntry {
+        QString text;
+        QString trimmed;
+        bool used = false;
+    };
+    static bool sameText(const QString& a, const QString& b);
+
+    std::array<DigestEntry, 2> digests_;
+    std::array<TrimEntry, 2> trims_;
+    int nextDigest_ = 0;
+    int nextTrim_ = 0;
+};
