@@ -13,11 +13,13 @@ constexpr qsizetype kMarkerLength = 7;
 constexpr qsizetype kNumberWidth = 2;
 
 // The text between the first and the second separator (or the end), when the
-// separator occurs at all.
-std::optional<QStringView> SecondPiece(QStringView text, QStringView separator) {
+// separator occurs at all. A character is searched as a character, which is
+// much faster than a one-character text.
+template <typename Separator>
+std::optional<QStringView> SecondPiece(QStringView text, Separator separator, qsizetype width) {
     const qsizetype first = text.indexOf(separator);
     if (first < 0) return std::nullopt;
-    const qsizetype start = first + separator.size();
+    const qsizetype start = first + width;
     const qsizetype next = text.indexOf(separator, start);
     return text.mid(start, next < 0 ? -1 : next - start);
 }
@@ -40,8 +42,8 @@ int CallMarkerColumn(QStringView text) {
 std::optional<QString> NumberTextAt(QStringView line, qsizetype at, int column) {
     const QStringView head = line.left(at + kMarkerLength + kNumberWidth);
     // head holds the marker, so it holds a colon.
-    const QStringView afterSpeaker = *SecondPiece(head, u":");
-    const std::optional<QStringView> number = SecondPiece(afterSpeaker, kMarkerTail);
+    const QStringView afterSpeaker = *SecondPiece(head, u':', 1);
+    const std::optional<QStringView> number = SecondPiece(afterSpeaker, kMarkerTail, kMarkerTail.size());
     if (!number) return std::nullopt;
     return column == 0 ? WithLeadingZero(*number) : number->toString();
 }

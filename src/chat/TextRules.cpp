@@ -10,6 +10,17 @@ constexpr qsizetype kBreakSearchOffset = 20;
 // the next line with it.
 constexpr qsizetype kCutAfterBreak = 3;
 
+// Where the announcement first occurs from `from` on, or -1. Looks for its
+// first character alone, which is rare in chat and fast to find, instead of
+// comparing the whole announcement at every position of a long transcript.
+qsizetype IndexOfAnnouncement(QStringView text, qsizetype from) {
+    const QChar first = kNewGameAnnouncement[0];
+    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
+        if (text.mid(at).startsWith(kNewGameAnnouncement)) return at;
+    }
+    return -1;
+}
+
 // The cut for an announcement on the last line: two characters are dropped
 // from the front, again and again, until no whole announcement is left. That
 // ends at the first even step past the last announcement's first character,
@@ -38,7 +49,7 @@ QString TrimToLastGame(const QString& text) {
     // games is scanned once rather than copied once per game.
     qsizetype start = 0;
     for (;;) {
-        const qsizetype at = text.indexOf(kNewGameAnnouncement, start);
+        const qsizetype at = IndexOfAnnouncement(text, start);
         if (at < 0) break;
         const qsizetype lineBreak = text.indexOf(kLineBreak, at + kBreakSearchOffset);
         if (lineBreak < 0) {

@@ -9,28 +9,59 @@ namespace {
 // have two blanks, so a call line never reads as an announcement.
 constexpr QStringView kAnnouncementAfterSpeaker = u": *** Starting New Game ***";
 
-// The next line, as GetToken cuts it at CR LF, moving `offset` past it.
-// Looks for the CR alone (a fast single-character search) and then checks
-// the LF, rather than searching for the two-character text.
-QStringView NextLine(QStringView text, qsizetype& offset) {
+// The next line, as GetToken cuts it at CR LF, moving `offset` past it;
+// `closed` tells whether a CR LF ended it (otherwise the text did). Looks for
+// the CR alone (a fast single-character search) and then checks the LF,
+// rather than searching for the two-character text.
+QStringView NextLine(QStringView text, qsizetype& offset, bool& closed) {
     const QStringView rest = text.mid(offset);
     for (qsizetype from = 0;;) {
         const qsizetype cr = rest.indexOf(u'\r', from);
         if (cr < 0 || cr + 1 >= rest.size()) break;
         if (rest[cr + 1] == u'\n') {
             offset += cr + 2;
+            closed = true;
             return rest.left(cr);
         }
         from = cr + 1;
     }
     offset = text.size();
+    closed = false;
     return rest;
 }
 
 class LineReader {
 public:
-    explicit LineReader(TranscriptDigest& digest) : digest_(digest) {}
+    explicit LineReader(TranscriptDigest& digest) : digest_(digest) {
+        for (const QString& number : digest.calls) seen_.insert(number.toLower());
+    }
 
+    // Reads lines from `offset` on up to the first empty one (or the end).
+    // Notes the first line that the end of the text cut off, or else the
+    // empty line that stopped the loop: everything before it stays as it is
+    // when the text grows, so the digest can be read on from there.
+    void readFrom(QStringView text, qsizetype offset) {
+        bool resumeNoted = false;
+        for (;;) {
+            const qsizetype lineStart = offset;
+            const qsizetype announcersBefore = digest_.announcers.size();
+            const qsizetype callsBefore = digest_.calls.size();
+            bool closed = false;
+            const QStringView line = NextLine(text, offset, closed);
+            if (lineStart == digest_.start) digest_.hasLines = !line.isEmpty();
+            if (!resumeNoted && (!closed || line.isEmpty())) {
+                resumeNoted = true;
+                digest_.resumeOffset = lineStart;
+                digest_.announcersBeforeResume = announcersBefore;
+                digest_.callsBeforeResume = callsBefore;
+            }
+            if (line.isEmpty()) break;
+            read(StripEspPrefix(line));
+        }
+        digest_.stopOffset = offset;
+    }
+
+private:
     // One pass over the colons of the line finds the first announcement and
     // the first marker of each column, as a search for each of them would.
     void read(QStringView line) {
@@ -39,9 +70,15 @@ public:
         markerAt.fill(-1);
         for (qsizetype colon = line.indexOf(u':'); colon >= 0; colon = line.indexOf(u':', colon + 1)) {
             const QStringView fromColon = line.mid(colon);
-            if (!announcementFound && fromColon.startsWith(kAnnouncementAfterSpeaker)) {
-                announcementFound = true;
-                digest_.announcers.append(line.left(colon).toString());
+            // Most colons follow a speaker's name and start neither; the
+            // character after the blank tells which one to compare.
+            if (fromColon.size() < 3 || fromColon[1] != u' ') continue;
+            if (fromColon[2] == u'*') {
+                if (!announcementFound && fromColon.startsWith(kAnnouncementAfterSpeaker)) {
+                    announcementFound = true;
+                    digest_.announcers.append(line.left(colon).toString());
+                }
+                continue;
             }
             const int column = CallMarkerColumn(fromColon);
             if (column >= 0 && markerAt[column] < 0) markerAt[column] = colon;
@@ -51,7 +88,6 @@ public:
         }
     }
 
-private:
     void takeCall(const std::optional<QString>& number) {
         if (!number) return;
         const QString lowered = number->toLower();
@@ -68,16 +104,18 @@ private:
 
 TranscriptDigest DigestTranscript(const QString& text, qsizetype start) {
     TranscriptDigest digest;
-    LineReader reader(digest);
-    const QStringView whole(text);
-    qsizetype offset = start;
-    QStringView line = NextLine(whole, offset);
-    digest.hasLines = !line.isEmpty();
-    while (!line.isEmpty()) {
-        reader.read(StripEspPrefix(line));
-        line = NextLine(whole, offset);
-    }
-    digest.stopOffset = offset;
+    digest.start = start;
+    LineReader(digest).readFrom(text, start);
+    return digest;
+}
+
+TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, const QString& text) {
+    // The line the end of the text cut off may have grown: forget what it
+    // gave and read on from its start.
+    TranscriptDigest digest = earlier;
+    digest.announcers.resize(earlier.announcersBeforeResume);
+    digest.calls.resize(earlier.callsBeforeResume);
+    LineReader(digest).readFrom(text, earlier.resumeOffset);
     return digest;
 }
 
@@ -86,13 +124,30 @@ bool TranscriptDigestCache::sameText(const QString& a, const QString& b) {
     return a.constData() == b.constData() || a.isEmpty();
 }
 
+bool TranscriptDigestCache::startsWithText(const QString& text, const QString& beginning) {
+    return beginning.size() <= text.size() && QStringView(text).startsWith(beginning);
+}
+
+// An entry whose text the new text only adds to, so its digest can be read on.
+const TranscriptDigestCache::DigestEntry* TranscriptDigestCache::entryToContinue(
+    const QString& text, qsizetype start) const {
+    for (const DigestEntry& entry : digests_) {
+        if (entry.start == start && !entry.text.isNull() && startsWithText(text, entry.text))
+            return &entry;
+    }
+    return nullptr;
+}
+
 const TranscriptDigest& TranscriptDigestCache::digestOf(const QString& text, qsizetype start) {
     for (const DigestEntry& entry : digests_) {
         if (entry.start == start && sameText(entry.text, text)) return entry.digest;
     }
+    const DigestEntry* earlier = entryToContinue(text, start);
+    TranscriptDigest digest =
+        earlier ? ContinueDigest(earlier->digest, text) : DigestTranscript(text, start);
     DigestEntry& entry = digests_[nextDigest_];
     nextDigest_ = (nextDigest_ + 1) % static_cast<int>(digests_.size());
-    entry = {text, start, DigestTranscript(text, start)};
+    entry = {text, start, std::move(digest)};
     return entry.digest;
 }
 

@@ -23,10 +23,20 @@ struct TranscriptDigest {
     // The called number texts in line order, each first appearance only:
     // a later repeat (ignoring case) is always found already taken.
     QStringList calls;
+
+    // Where reading began, and where it can go on when the text grows at its
+    // end (the line the end of the text cut off, or the empty line that
+    // stopped the loop), with how much of the lists came before that line.
+    qsizetype start = 0;
+    qsizetype resumeOffset = 0;
+    qsizetype announcersBeforeResume = 0;
+    qsizetype callsBeforeResume = 0;
 };
 
 // Reads the lines of `text` from `start` on, as the shared tokenizer would.
 TranscriptDigest DigestTranscript(const QString& text, qsizetype start);
+// The digest of `text`, whose beginning is the text `earlier` was made of.
+TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, const QString& text);
 
 class TranscriptDigestCache {
 public:
@@ -50,6 +60,8 @@ private:
         bool used = false;
     };
     static bool sameText(const QString& a, const QString& b);
+    static bool startsWithText(const QString& text, const QString& beginning);
+    const DigestEntry* entryToContinue(const QString& text, qsizetype start) const;
 
     std::array<DigestEntry, 2> digests_;
     std::array<TrimEntry, 2> trims_;

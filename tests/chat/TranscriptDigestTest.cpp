@@ -1,0 +1,69 @@
+// A digest read on from a shorter text must equal the digest of the whole
+// text read afresh, however the text grew at its end.
+
+#include "chat/TranscriptDigest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GrowthCase {
+    const char* name;
+    QString before;
+    QString added;
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
+
+void ExpectSameDigest(const TranscriptDigest& got, const TranscriptDigest& want) {
+    EXPECT_EQ(got.hasLines, want.hasLines);
+    EXPECT_EQ(got.stopOffset, want.stopOffset);
+    EXPECT_EQ(got.announcers, want.announcers);
+    EXPECT_EQ(got.calls, want.calls);
+}
+
+class DigestGrowth : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(DigestGrowth, ReadingOnEqualsReadingAfresh) {
+    const QString before = GetParam().before;
+    const QString after = before + GetParam().added;
+    const TranscriptDigest fresh = DigestTranscript(after, 0);
+
+    ExpectSameDigest(ContinueDigest(DigestTranscript(before, 0), after), fresh);
+
+    // Through the cache, as polls see a growing chat.
+    TranscriptDigestCache cache;
+    cache.digestOf(before, 0);
+    ExpectSameDigest(cache.digestOf(after, 0), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DigestGrowth,
+    ::testing::Values(
+        GrowthCase{"LinesAdded", "Host:  B - 7 \r\nAnn: hi", "\r\nHost:  G - 52\r\nHost:  B - 7 "},
+        GrowthCase{"LastLineGrew", "Host:  B - ", "7 \r\nHost:  I - 16"},
+        GrowthCase{"LineBreakSplit", "Host:  N - 42\r", "\nHost:  O - 70"},
+        GrowthCase{"AnnouncementAdded", "A: *** Starting New Game ***\r\nA:  B - 1 ",
+                   "\r\nB: *** Starting New Game ***\r\nB:  B - 1 "},
+        GrowthCase{"StoppedAtAnEmptyLine", "Host:  B - 7 \r\n\r\nHost:  I - 16", "\r\nHost:  G - 52"},
+        GrowthCase{"EndedWithALineBreak", "Host:  B - 7 \r\n", "Host:  I - 16"},
+        GrowthCase{"WasEmpty", "", "Host:  B - 7 \r\nHost:  I - 16"},
+        GrowthCase{"RepeatCaseBlind", "Host:  O - 7a", "\r\nHost:  O - 7A\r\nHost:  G - 52"}),
+    [](const ::testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+
+TEST(DigestCache, AnUnchangedTextIsNotReadAgain) {
+    const QString chat = "Host:  B - 7 \r\nHost:  G - 52";
+    TranscriptDigestCache cache;
+    const TranscriptDigest* first = &cache.digestOf(chat, 0);
+    EXPECT_EQ(&cache.digestOf(chat, 0), first);
+    EXPECT_EQ(first->calls, (QStringList{"07", "52"}));
+}
+
+TEST(DigestCache, AChangedTextIsReadAfresh) {
+    TranscriptDigestCache cache;
+    cache.digestOf("Host:  B - 7 \r\nHost:  G - 52", 0);
+    // Same length, other content: no digest of the old text may answer.
+    EXPECT_EQ(cache.digestOf("Host:  B - 8 \r\nHost:  G - 53", 0).calls, (QStringList{"08", "53"}));
+}
+
+}  // namespace
