@@ -3,9 +3,12 @@ interface (AT-SPI): find a control by its role and accessible name, press it,
 type into it, read it back.
 
 Runs in Debian's own /usr/bin/python3 (the one that has pyatspi), inside the
-D-Bus session and X display the program runs on, e.g.
+D-Bus session the program runs in, and on the program's X display, e.g.
 
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 some_script.py
+    dbus-run-session -- /usr/bin/python3 some_script.py
+
+with a `VirtualDisplay` (below) started by the script for the program, or
+under `xvfb-run -a` on a display of its own.
 
 The program must be started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 so that Qt
 publishes its widgets on the accessibility bus; `Program` below does that.
@@ -14,8 +17,11 @@ Every wait here is bounded and ends with a `Timeout` that says what it was
 waiting for.
 """
 
+import atexit
+import ctypes
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -171,6 +177,80 @@ class Program:
             os.killpg(self.process.pid, signum)
         except ProcessLookupError:
             pass
+
+
+class VirtualDisplay:
+    """A private X server (Xvfb) nobody looks at. Xvfb picks a free display
+    number itself (-displayfd): it takes the first number whose lock file
+    and sockets it can claim, so runs started side by side, even from other
+    sessions of the same machine, never end up on one display, which the
+    number that `xvfb-run -a` guesses from the lock files cannot promise.
+    The server ends with `stop`, at the interpreter's exit, and when this
+    process dies."""
+
+    def __init__(self, screen="1024x768x24"):
+        self.screen = screen
+        self.process = None
+        self.display = None
+
+    def start(self, timeout=30.0):
+        server = shutil.which("Xvfb")
+        if server is None:
+            raise RuntimeError("Xvfb is missing (Debian package xvfb)")
+        read_end, write_end = os.pipe()
+        try:
+            self.process = subprocess.Popen(  # pylint: disable=consider-using-with
+                [server, "-displayfd", str(write_end), "-screen", "0", self.screen,
+                 "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.PIPE, preexec_fn=_end_with_parent)
+        finally:
+            os.close(write_end)
+        answer = b""
+        deadline = time.monotonic() + timeout
+        try:
+            while not answer.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                ready, _, _ = select.select([read_end], [], [], max(remaining, 0))
+                if not ready:
+                    self.stop()
+                    raise RuntimeError(f"Xvfb gave no display number within {timeout:g} s")
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    said = self.process.communicate(timeout=5)[1].decode(errors="replace")
+                    raise RuntimeError(f"Xvfb did not start (exit status "
+                                       f"{self.process.returncode}): {said.strip()[-500:]}")
+                answer += chunk
+        finally:
+            os.close(read_end)
+        # Nobody reads its messages from now on; do not let a full pipe stall it.
+        threading.Thread(target=self._drain, daemon=True).start()
+        self.display = ":" + answer.decode().strip()
+        atexit.register(self.stop)
+        return self.display
+
+    def _drain(self):
+        stream = self.process.stderr
+        while stream.read(4096):
+            pass
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=5)
+
+
+def _end_with_parent():
+    """In a child before it runs: have the kernel end it with SIGTERM when
+    the process that started it dies, however that happens."""
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    except (OSError, AttributeError):
+        pass
 
 
 # ---------------------------------------------------------------------------
@@ -439,13 +519,68 @@ class Player:
             node = node.parent
         return node
 
+    # --- choosing from lists and menus ---------------------------------------
+
+    def choose_item(self, selector, item, timeout=10.0):
+        """Chooses an item from a selector's drop-down list as a player does
+        with the keyboard: opens the list, moves the highlight to the item
+        with the arrow keys and presses Enter. The program takes that as a
+        choice of the item (not as typed text). Waits until the list has
+        closed; returns the item's position in the list."""
+        captions = labelled_by(selector)
+        what = f'"{item}" in the selector ' + (f'"{captions[0]}"' if captions else "")
+        wait_until(lambda: enabled(selector), timeout, f"the selector to be enabled to choose {what}")
+        popup = next((child for child in children(selector) if role_of(child) == "list"), None)
+        if popup is None:
+            raise AssertionError(f"the selector has no list to choose {what} from")
+        names = [name_of(entry) for entry in children(popup)]
+        if item not in names:
+            raise AssertionError(f'"{item}" is not in the selector\'s list {names}')
+        target = names.index(item)
+        if not showing(popup):
+            _do_named_action(selector, ("showmenu", "open", "press"))
+        wait_until(lambda: showing(popup), timeout, f"the list of the selector to open to choose {what}")
+
+        def highlighted():
+            entries = children(popup)
+            return next((index for index, entry in enumerate(entries)
+                         if has_state(entry, "focused")), None)
+
+        wait_until(lambda: highlighted() is not None, timeout,
+                   f"an item of the open list to be highlighted (to choose {what})")
+        start = highlighted()
+        steps = target - start
+        if steps:
+            keyboard(*(["Down"] * steps if steps > 0 else ["Up"] * -steps))
+        wait_until(lambda: highlighted() == target, timeout,
+                   f"the highlight to reach {what} (it is on item {highlighted()})")
+        keyboard("Return")
+        wait_until(lambda: not showing(popup), timeout, f"the list to close after choosing {what}")
+        return target
+
+    def menu_command(self, menu, item, timeout=10.0):
+        """Runs a command of the main window's menu bar, e.g. ("File", "Exit"):
+        presses the menu item through its accessible action, as a screen
+        reader does."""
+        def lookup():
+            self._check_running()
+            for top in self.find_all("menu item", name=menu):
+                for entry in self.find_all(("menu item", "check menu item"), name=item,
+                                           root=top, only_showing=False):
+                    return entry
+            return None
+        entry = wait_until(lookup, timeout, f'the menu command "{menu}" -> "{item}"', interval=0.1)
+        wait_until(lambda: enabled(entry), timeout, f'the menu command "{item}" to be enabled')
+        _do_named_action(entry, ("press", "click", "activate"))
+        return entry
+
     # --- reading the card ---------------------------------------------------
 
-    def read_card(self, frame_caption="Bingo Card"):
-        """The 25 cell texts of the card, cells 0..24 column by column (the B
-        column top to bottom first), read from the labels inside the card's
-        frame by their place on screen. None when the frame or its 25 cells
-        cannot be told apart."""
+    def card_cells(self, frame_caption="Bingo Card"):
+        """The 25 cells of the card as accessible labels, cells 0..24 column
+        by column (the B column top to bottom first), told apart by their
+        place on screen inside the card's frame. None when the frame or its
+        25 cells cannot be made out."""
         frames = [acc for acc in self.find_all(("panel", "grouping", "filler"), name=frame_caption)
                   if acc is not None]
         for frame in frames:
@@ -454,16 +589,47 @@ class Player:
                 text = name_of(acc)
                 if re.fullmatch(r"\d{1,2}|FS", text):
                     x, y, _, _ = extents(acc)
-                    cells.setdefault((x, y), text)  # an overlay repeats the cell beneath
+                    cells.setdefault((x, y), acc)  # an overlay repeats the cell beneath
             if len(cells) != 25:
                 continue
             by_column = sorted(cells.items(), key=lambda item: (item[0][0], item[0][1]))
             columns = [by_column[i:i + 5] for i in range(0, 25, 5)]
             if any(len({pos[0] for pos, _ in column}) != 1 for column in columns):
                 continue  # not a clean 5 x 5 grid
-            return [text for column in columns
-                    for _, text in sorted(column, key=lambda item: item[0][1])]
+            return [acc for column in columns
+                    for _, acc in sorted(column, key=lambda item: item[0][1])]
         return None
+
+    def read_card(self, frame_caption="Bingo Card"):
+        """The 25 cell texts of the card in CellIndex order (see card_cells),
+        or None when they cannot be made out."""
+        cells = self.card_cells(frame_caption)
+        return None if cells is None else [name_of(cell) for cell in cells]
+
+    def card_colours(self, cells, window_title="Bingo Card"):
+        """The background colour of each given cell as it is on screen now,
+        as (red, green, blue), read from a capture of the window: the most
+        frequent colour inside the cell, which is its background and not
+        the digits drawn on it. `cells` are accessible labels (card_cells)."""
+        window_id = find_window_id(window_title, self.program.pid)
+        if window_id is None:
+            raise AssertionError(f'the window "{window_title}" is not on the display')
+        geometry = window_geometry(window_id)
+        width, height, pixels = capture_window(window_id)
+        colours = []
+        for cell in cells:
+            x, y, w, h = extents(cell)
+            left, top = x - geometry["X"], y - geometry["Y"]
+            counts = {}
+            for row in range(max(top + 2, 0), min(top + h - 2, height)):
+                for column in range(max(left + 2, 0), min(left + w - 2, width)):
+                    offset = 3 * (row * width + column)
+                    colour = tuple(pixels[offset:offset + 3])
+                    counts[colour] = counts.get(colour, 0) + 1
+            if not counts:
+                raise AssertionError(f'the cell "{name_of(cell)}" at {x},{y} lies outside the window')
+            colours.append(max(counts, key=counts.get))
+        return colours
 
     # --- windows on the X display ---------------------------------------------
 
@@ -514,6 +680,22 @@ def click(window_id, x, y):
                    timeout=5, check=True)
 
 
+def capture_window(window_id):
+    """The current image of an X window as (width, height, RGB bytes, row by
+    row)."""
+    geometry = window_geometry(window_id)
+    width, height = geometry["WIDTH"], geometry["HEIGHT"]
+    tool = shutil.which("import")
+    if tool is None:
+        raise RuntimeError("ImageMagick's import is needed to read colours off the screen")
+    result = subprocess.run([tool, "-window", window_id, "-depth", "8", "rgb:-"],
+                            capture_output=True, timeout=30, check=False)
+    if result.returncode != 0 or len(result.stdout) != width * height * 3:
+        raise RuntimeError(f"could not capture window {window_id} ({width}x{height}): "
+                           f"{result.stderr.decode(errors='replace').strip()}")
+    return width, height, result.stdout
+
+
 def screenshot(path, window_id=None):
     """Saves a PNG of one window (or the whole screen) of the current X
     display; returns the path, or None when no screenshot could be taken."""
@@ -527,6 +709,20 @@ def screenshot(path, window_id=None):
         if result.returncode == 0 and os.path.exists(path):
             return path
     return None
+
+
+def _do_named_action(acc, wanted):
+    """Runs the first accessible action of acc whose name is in wanted (lower
+    case), or its first action."""
+    action = acc.queryAction()
+    names = [action.getName(index).lower() for index in range(action.nActions)]
+    for name in wanted:
+        if name in names:
+            action.doAction(names.index(name))
+            return
+    if not names:
+        raise AssertionError(f'"{name_of(acc)}" ({role_of(acc)}) offers no action')
+    action.doAction(0)
 
 
 # The toolkit may report one kind of control under more than one role name.

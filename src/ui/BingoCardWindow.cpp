@@ -67,8 +67,10 @@ QPushButton* BingoCardWindow::addButton(QWidget* client, const char* name, const
     auto* button = new QPushButton(caption, client);
     button->setObjectName(QString::fromLatin1(name));
     PlaceInTwips(button, twips);
-    if (command)
-        connect(button, &QPushButton::clicked, this, [this, command] { (session_.*command)(); });
+    // Straight to the session's slot: a lambda holding the member pointer was
+    // miscompiled by g++ 12 under the sanitizers (it called through a wrong
+    // object).
+    if (command) connect(button, &QPushButton::clicked, &session_, command);
     return button;
 }
 

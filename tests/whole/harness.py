@@ -7,9 +7,11 @@ its file room there: the test appends chat lines to a transcript, the library
 re-reads it on every fetch, and every message the program sends lands in an
 outbox, one "<target>\\t<text>" line each, in Windows-1252.
 
-The tests are started by CTest under `xvfb-run -a dbus-run-session --` with
-Debian's /usr/bin/python3; the folder of the built program comes in
-QUORVANE_RUNTIME_DIR.
+The tests are started by CTest under `dbus-run-session --` with Debian's
+/usr/bin/python3; the folder of the built program comes in
+QUORVANE_RUNTIME_DIR. Each test file runs the program on an X display of its
+own (player.VirtualDisplay), never on the desktop of whoever runs the tests,
+so that the keys it types go nowhere else.
 """
 
 import os
@@ -28,6 +30,7 @@ from player import Player, Program, wait_until  # noqa: E402,F401
 
 PROGRAM_FILES = ("quorvane", "libwadapi.so")
 STORE_FILES = ("Quorvane.bak", "JackPotCrd.bak")
+RECOVERY_FILES = ("Recover.bak", "Recover1.bak", "Recover2.bak")
 LINE_END = "\r\n"
 CHAT_CODEC = "cp1252"
 
@@ -125,6 +128,15 @@ class Sandbox:
         cells = [line.strip() for line in lines]
         return cells if len(cells) == 25 else None
 
+    def recovery_files(self):
+        """The bytes of the three recovery files by name (None for a file
+        that is not there)."""
+        files = {}
+        for name in RECOVERY_FILES:
+            path = self.bin / name
+            files[name] = path.read_bytes() if path.exists() else None
+        return files
+
     def remove(self):
         shutil.rmtree(self.root, ignore_errors=True)
 
@@ -142,13 +154,18 @@ class WholeProgramTest(unittest.TestCase):
         self.sandbox = Sandbox()
         self.program = None
         self.player = None
+        self.runs = []  # every program started, the current one last
         self.addCleanup(self._clean_up)
 
     def start_program(self, attach=True, **env):
         """Starts the sandboxed program; with attach, waits until its main
-        window is on the accessibility bus and returns the Player."""
+        window is on the accessibility bus and returns the Player. A test may
+        start it again in the same folder once the previous run has ended."""
+        if self.program is not None and self.program.running():
+            raise AssertionError("the program is started again while it still runs")
         self.program = Program([self.sandbox.program], cwd=self.sandbox.bin,
                                env=self.sandbox.environment(**env)).start()
+        self.runs.append(self.program)
         self.player = Player(self.program)
         if attach:
             seconds = self.player.attach(timeout=START_TIMEOUT)
@@ -164,8 +181,8 @@ class WholeProgramTest(unittest.TestCase):
             if not self._passed():
                 self._report_failure()
         finally:
-            if self.program is not None:
-                self.program.stop()
+            for run in self.runs:
+                run.stop()
             self.sandbox.remove()
 
     def _passed(self):
@@ -178,11 +195,11 @@ class WholeProgramTest(unittest.TestCase):
         return not any(test is self for test, _ in recorded)
 
     def _report_failure(self):
-        print("---- what the program printed (last 80 lines) ----")
-        if self.program is not None:
-            for line in self.program.lines()[-80:]:
+        for number, run in enumerate(self.runs, start=1):
+            print(f"---- what run {number} of the program printed (last 80 lines) ----")
+            for line in run.lines()[-80:]:
                 print(f"  | {line}")
-            print(f"  exit status: {self.program.exit_code()}")
+            print(f"  exit status: {run.exit_code()}")
         print("---- chat transcript ----")
         for line in self.sandbox.chat():
             print(f"  > {line}")
@@ -212,5 +229,6 @@ def calls(host, numbers):
 
 
 def main():
+    os.environ["DISPLAY"] = player.VirtualDisplay().start()
     # warnings=False keeps the filters set up by the driver module.
     unittest.main(verbosity=2, warnings=False)
