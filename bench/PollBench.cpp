@@ -1,0 +1,204 @@
+// One poll of the real program path, and the session's start-up.
+//
+// The session runs as the program runs it: the real libwadapi.so from the
+// program's folder, loaded through WadapiLibrary, in its file room over a
+// transcript file; a Qt event pump; a seeded random source. The Bingo game
+// "4 Lines" is typed in and the host set, so each poll does its whole work
+// (fetch, FindHost, ParseCalls, CheckCard with the line tally) and no poll
+// ever claims: the chat calls only 1..45 (see ChatWriter).
+//
+// Poll benchmarks, per transcript size (lines of chat):
+//   BM_PollUnchanged  the transcript file stays as it is. Its file time is set
+//                     a minute back, as for a chat that has been quiet a
+//                     while, so the room and the chat link may reuse what
+//                     they read before (the warm-up poll fills them).
+//   BM_PollGrowing    three lines are appended before every poll (untimed),
+//                     so each fetch of the poll reads the file afresh and the
+//                     chat link decodes the new tail. The file is put back
+//                     to its first size once it has grown by a twentieth,
+//                     followed by an untimed poll, so the size stays put.
+//   BM_CountLineBreaks  the baseline: one memchr pass counting CR LF over
+//                     the same bytes in memory.
+// BM_SessionStartUp: constructing the session and StartUp() (a new card, the
+// chat link, the game names) with a 1,000-game Bingo store in its folder.
+
+#include "BenchFixtures.h"
+
+#include "chat/CallRegistry.h"
+#include "chat/WadapiLibrary.h"
+#include "games/GameStore.h"
+#include "platform/EventPump.h"
+#include "platform/RandomSource.h"
+#include "session/BingoSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kLinesPerAppend = 3;
+constexpr int kStoreGames = 1000;
+
+// The file room reads these at every InitDDE.
+void UseFileRoom(const QString& transcript, const QString& outbox) {
+    qputenv("WADAPI_ROOM", "file");
+    qputenv("WADAPI_TRANSCRIPT", QFile::encodeName(transcript));
+    qputenv("WADAPI_OUTBOX", QFile::encodeName(outbox));
+}
+
+std::unique_ptr<BingoSession> StartedSession(EventPump& pump, RandomSource& random,
+                                             const QString& folder) {
+    auto session = std::make_unique<BingoSession>(
+        std::make_unique<WadapiLibrary>(QStringLiteral(QUORVANE_RUNTIME_DIR)), pump, random, folder);
+    if (!session->StartUp()) return nullptr;
+    return session;
+}
+
+// A file older than the room's settle time is trusted to be unchanged while
+// its size and time stay put.
+bool Backdate(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+}
+
+bool Append(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+// A session polling a file room, set up as a player would: host known, game typed.
+struct PollRig {
+    QTemporaryDir folder;
+    QString transcriptPath = folder.filePath(QStringLiteral("transcript.txt"));
+    QByteArray transcript;
+    QtEventPump pump;
+    SeededRandom random{7};
+    std::unique_ptr<BingoSession> session;
+
+    // Empty on success, otherwise what went wrong.
+    QString setUp(int lines) {
+        if (!folder.isValid()) return QStringLiteral("no temporary folder");
+        transcript = ChatWriter().lines(lines);
+        if (!WriteBytes(transcriptPath, transcript)) return QStringLiteral("cannot write the transcript");
+        UseFileRoom(transcriptPath, folder.filePath(QStringLiteral("outbox.txt")));
+        session = StartedSession(pump, random, folder.path());
+        if (!session) return QStringLiteral("the chat link did not start");
+        session->SetHostText(QString::fromLatin1(ChatWriter::Host));
+        session->SetBingoGameText(QStringLiteral("4 Lines"));
+        return {};
+    }
+
+    // A claim would end the game and change what every later poll does; the
+    // count of numbers taken shows the polls did find the calls.
+    void report(benchmark::State& state) const {
+        if (QFile::exists(folder.filePath(QStringLiteral("outbox.txt"))))
+            state.SkipWithError("a poll claimed; the game must stay open");
+        state.counters["called"] = double(session->registry().CalledNumbers().size());
+        state.SetBytesProcessed(state.iterations() * transcript.size());
+    }
+};
+
+void BM_PollUnchanged(benchmark::State& state) {
+    PollRig rig;
+    if (const QString problem = rig.setUp(int(state.range(0))); !problem.isEmpty())
+        return state.SkipWithError(qPrintable(problem));
+    if (!Backdate(rig.transcriptPath)) return state.SkipWithError("cannot set the file time");
+    rig.session->PollCycle();  // warm-up: reads, decodes, takes the calls
+    for (auto _ : state) rig.session->PollCycle();
+    rig.report(state);
+}
+
+void BM_PollGrowing(benchmark::State& state) {
+    PollRig rig;
+    const int lines = int(state.range(0));
+    if (const QString problem = rig.setUp(lines); !problem.isEmpty())
+        return state.SkipWithError(qPrintable(problem));
+    rig.session->PollCycle();
+    ChatWriter more(2);
+    const int growthLimit = std::max(lines / 20, kLinesPerAppend);
+    int grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (grown + kLinesPerAppend > growthLimit) {
+            WriteBytes(rig.transcriptPath, rig.transcript);
+            rig.session->PollCycle();  // the link re-reads the shorter text once
+            grown = 0;
+        }
+        if (!Append(rig.transcriptPath, more.lines(kLinesPerAppend)))
+            return state.SkipWithError("cannot append to the transcript");
+        grown += kLinesPerAppend;
+        state.ResumeTiming();
+        rig.session->PollCycle();
+    }
+    rig.report(state);
+}
+
+std::size_t CountLineBreaks(const char* data, std::size_t size) {
+    std::size_t count = 0;
+    const char* end = data + size;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', end - p))); ++p)
+        count += p + 1 < end && p[1] == '\n';
+    return count;
+}
+
+void BM_CountLineBreaks(benchmark::State& state) {
+    const QByteArray transcript = ChatWriter().lines(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountLineBreaks(transcript.constData(), std::size_t(transcript.size())));
+    if (CountLineBreaks(transcript.constData(), std::size_t(transcript.size())) != std::size_t(state.range(0)))
+        state.SkipWithError("the baseline miscounted");
+    state.SetBytesProcessed(state.iterations() * transcript.size());
+}
+
+void BM_SessionStartUp(benchmark::State& state) {
+    QTemporaryDir folder;
+    if (!SaveBingoStore(folder.path(), ManyBingoGames(kStoreGames)).ok)
+        return state.SkipWithError("cannot write the Bingo store");
+    // The JackPot store the program ships with.
+    QFile::copy(QStringLiteral(QUORVANE_RUNTIME_DIR "/JackPotCrd.bak"), folder.filePath("JackPotCrd.bak"));
+    UseFileRoom(folder.filePath("transcript.txt"), folder.filePath("outbox.txt"));
+    QtEventPump pump;
+    SeededRandom random{7};
+    for (auto _ : state) {
+        auto session = StartedSession(pump, random, folder.path());
+        state.PauseTiming();
+        if (!session) return state.SkipWithError("the chat link did not start");
+        if (session->state().values().bingoGameNames.size() != kStoreGames)
+            return state.SkipWithError("the store's games were not all loaded");
+        session.reset();  // shut down outside the timed part
+        state.ResumeTiming();
+    }
+}
+
+constexpr int64_t kSizes[] = {1'000, 10'000, 100'000};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (const int64_t lines : kSizes) b->Arg(lines);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_PollUnchanged)->Apply(Sizes);
+BENCHMARK(BM_PollGrowing)->Apply(Sizes);
+BENCHMARK(BM_CountLineBreaks)->Apply(Sizes);
+BENCHMARK(BM_SessionStartUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The session's timer and event pump need an application object.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

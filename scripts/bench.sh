@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# `make bench`: runs the benchmarks of the bench preset and prints the ratios
+# the poll cycle is held to. Build first (make bench does both):
+#
+#   cmake --preset bench && cmake --build --preset bench
+#   ./scripts/bench.sh                  # about two minutes
+#   ./scripts/bench.sh --benchmark_filter=Poll   # extra arguments go to the binary
+#
+# What runs (bench/PollBench.cpp): one poll of the real program path (the
+# session over the real libwadapi.so in its file room) on transcripts of 1k,
+# 10k and 100k chat lines, unchanged and growing between polls; a memchr
+# pass counting CR LF over the same bytes as the baseline; the session's
+# start-up with a 1,000-game store. Each is repeated and the median is used.
+# Ratios are taken from CPU time, which other work on a shared machine
+# disturbs less than wall time; both are printed. The program's own start-up
+# and CPU use are measured by scripts/measure_startup.sh and measure_cpu.sh.
+# "Library was built as DEBUG" in the output is about Debian's build of the
+# benchmark library itself; the code measured is built Release.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+binary=$root/build/bench/bench/quorvane_poll_bench
+if [ ! -x "$binary" ]; then
+  echo "bench: $binary is missing; build it with: cmake --preset bench && cmake --build --preset bench" >&2
+  exit 1
+fi
+
+results=$(mktemp --suffix=.json)
+trap 'rm -f "$results"' EXIT
+
+echo "bench: machine load: $(uptime)"
+"$binary" --benchmark_min_time=0.5 --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true \
+  --benchmark_out="$results" --benchmark_out_format=json "$@"
+
+python3 - "$results" <<'PY'
+import json, sys
+
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+# Medians of the repetitions, in microseconds: name -> (cpu, real).
+to_us = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+median = {}
+for run in runs:
+    if run.get("aggregate_name", "median") != "median" or run.get("error_occurred"):
+        continue
+    scale = to_us[run["time_unit"]]
+    median[run["run_name"]] = (run["cpu_time"] * scale, run["real_time"] * scale)
+
+def verdict(value, limit):
+    return "ok" if value <= limit else f"MISSED by {value / limit:.2f}x"
+
+sizes = [1000, 10000, 100000]
+base = {n: median.get(f"BM_CountLineBreaks/{n}") for n in sizes}
+print("\nPoll time against the baseline (median; CPU us, wall us in brackets)")
+print(f"{'case':<10} {'lines':>7} {'poll':>22} {'baseline':>18} {'poll/baseline':>14}")
+for case in ("Unchanged", "Growing"):
+    polls = {n: median.get(f"BM_Poll{case}/{n}") for n in sizes}
+    for n in sizes:
+        if not polls[n] or not base[n]:
+            continue
+        ratio = polls[n][0] / base[n][0]
+        print(f"{case:<10} {n:>7} {polls[n][0]:>10.0f} ({polls[n][1]:>8.0f}) "
+              f"{base[n][0]:>7.1f} ({base[n][1]:>7.1f}) {ratio:>14.1f}")
+    if polls[100000] and base[100000]:
+        ratio = polls[100000][0] / base[100000][0]
+        print(f"  {case}: poll/baseline at 100k = {ratio:.1f} (target <= 8: {verdict(ratio, 8)})")
+    if polls[100000] and polls[10000]:
+        scaling = polls[100000][0] / polls[10000][0]
+        print(f"  {case}: scaling poll(100k)/poll(10k) = {scaling:.2f} (target <= 11: {verdict(scaling, 11)})")
+start = median.get("BM_SessionStartUp")
+if start:
+    print(f"\nSession start-up with a 1,000-game store: {start[0] / 1000:.2f} ms CPU, {start[1] / 1000:.2f} ms wall")
+PY

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Measures the real program's start-up to its main window on screen, with a
+# 1,000-game Bingo store in a temporary copy of the program folder; prints
+# each run and the median (target: 300 ms). Needs the program
+# (make build, or the bench-app build) and the bench preset's file tool:
+#
+#   cmake --preset bench && cmake --build --preset bench
+#   ./scripts/measure_startup.sh [--runs N] [--program-folder DIR]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Several people share this machine: start the search for a free display at a
+# random number, so two scripts starting together rarely race for one.
+exec xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1024x768x24" dbus-run-session -- \
+  python3 "$here/measure_startup.py" "$@"
