@@ -3,12 +3,9 @@ interface (AT-SPI): find a control by its role and accessible name, press it,
 type into it, read it back.
 
 Runs in Debian's own /usr/bin/python3 (the one that has pyatspi), inside the
-D-Bus session the program runs in, and on the program's X display, e.g.
-
-    dbus-run-session -- /usr/bin/python3 some_script.py
-
-with a `VirtualDisplay` (below) started by the script for the program, or
-under `xvfb-run -a` on a display of its own.
+D-Bus session the program runs in, and on the program's X display. A script
+gets both with `run_in_private_session` (below): it runs itself again on an
+X display and in a D-Bus session of its own.
 
 The program must be started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 so that Qt
 publishes its widgets on the accessibility bus; `Program` below does that.
@@ -22,6 +19,8 @@ import ctypes
 import os
 import re
 import select
+import sys
+import tempfile
 import shutil
 import signal
 import subprocess
@@ -173,10 +172,7 @@ class Program:
         return self.process.poll()
 
     def _signal_group(self, signum):
-        try:
-            os.killpg(self.process.pid, signum)
-        except ProcessLookupError:
-            pass
+        _signal_group(self.process.pid, signum)
 
 
 class VirtualDisplay:
@@ -242,6 +238,59 @@ class VirtualDisplay:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait(timeout=5)
+
+
+PRIVATE_SESSION = "QUORVANE_PRIVATE_SESSION"
+
+
+def in_private_session():
+    """Whether this process runs inside run_in_private_session."""
+    return os.environ.get(PRIVATE_SESSION) == "1"
+
+
+def run_in_private_session(argv, screen="1024x768x24"):
+    """Runs a Python script (argv: the script and its arguments, run by this
+    interpreter) on an X display and in a D-Bus session of its own, and
+    returns its exit status.
+
+    Both are private so that runs side by side stay apart: a VirtualDisplay,
+    and `dbus-run-session` with a private XDG_RUNTIME_DIR, where the
+    accessibility bus puts its socket (without one, every session of the
+    user would share ~/.cache/at-spi/bus and take over each other's bus).
+    The script finds PRIVATE_SESSION set. On SIGTERM or an interrupt here,
+    the script gets SIGTERM and some seconds to end its program."""
+    tool = shutil.which("dbus-run-session")
+    if tool is None:
+        raise RuntimeError("dbus-run-session is missing (Debian package dbus)")
+    display = VirtualDisplay(screen)
+    runtime = tempfile.mkdtemp(prefix="quorvane-session-")
+    child = None
+    try:
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                               "WAYLAND_DISPLAY", "XAUTHORITY")}
+        env.update(DISPLAY=display.start(), XDG_RUNTIME_DIR=runtime)
+        env[PRIVATE_SESSION] = "1"
+        child = subprocess.Popen([tool, "--", sys.executable, *argv], env=env,
+                                 start_new_session=True)
+        return child.wait()
+    finally:
+        if child is not None and child.poll() is None:
+            _signal_group(child.pid, signal.SIGTERM)
+            try:
+                child.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                _signal_group(child.pid, signal.SIGKILL)
+                child.wait(timeout=5)
+        display.stop()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def _signal_group(group, signum):
+    try:
+        os.killpg(group, signum)
+    except ProcessLookupError:
+        pass
 
 
 def _end_with_parent():

@@ -35,24 +35,19 @@ BingoSession::~BingoSession() { ShutDown(); }
 // editors append on Add and replace in place on Change, and the selectors
 // follow at once.
 void BingoSession::followEditorNames() {
-    connect(bingoEditor_.get(), &GameEditorBase::nameAppended, this, [this](const QString& name) {
-        state_.update([&](MainWindowValues& v) { v.bingoGameNames.append(name); });
+    followNames(*bingoEditor_, &MainWindowValues::bingoGameNames);
+    followNames(*jackPotEditor_, &MainWindowValues::jackPotGameNames);
+}
+
+void BingoSession::followNames(GameEditorBase& editor, QStringList MainWindowValues::*names) {
+    connect(&editor, &GameEditorBase::nameAppended, this, [this, names](const QString& name) {
+        state_.update([&](MainWindowValues& v) { (v.*names).append(name); });
     });
-    connect(bingoEditor_.get(), &GameEditorBase::nameReplaced, this,
-            [this](int position, const QString& name) {
+    connect(&editor, &GameEditorBase::nameReplaced, this,
+            [this, names](int position, const QString& name) {
                 state_.update([&](MainWindowValues& v) {
-                    if (position >= 0 && position < v.bingoGameNames.size())
-                        v.bingoGameNames[position] = name;
-                });
-            });
-    connect(jackPotEditor_.get(), &GameEditorBase::nameAppended, this, [this](const QString& name) {
-        state_.update([&](MainWindowValues& v) { v.jackPotGameNames.append(name); });
-    });
-    connect(jackPotEditor_.get(), &GameEditorBase::nameReplaced, this,
-            [this](int position, const QString& name) {
-                state_.update([&](MainWindowValues& v) {
-                    if (position >= 0 && position < v.jackPotGameNames.size())
-                        v.jackPotGameNames[position] = name;
+                    QStringList& list = v.*names;
+                    if (position >= 0 && position < list.size()) list[position] = name;
                 });
             });
 }

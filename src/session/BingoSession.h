@@ -125,6 +125,7 @@ private:
     void writeRecoveryFiles();
     void setTimer(bool on);
     void followEditorNames();
+    void followNames(GameEditorBase& editor, QStringList MainWindowValues::*names);
 
     std::unique_ptr<ChatLink> chat_;
     EventPump& pump_;

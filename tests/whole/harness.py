@@ -7,11 +7,11 @@ its file room there: the test appends chat lines to a transcript, the library
 re-reads it on every fetch, and every message the program sends lands in an
 outbox, one "<target>\\t<text>" line each, in Windows-1252.
 
-The tests are started by CTest under `dbus-run-session --` with Debian's
-/usr/bin/python3; the folder of the built program comes in
-QUORVANE_RUNTIME_DIR. Each test file runs the program on an X display of its
-own (player.VirtualDisplay), never on the desktop of whoever runs the tests,
-so that the keys it types go nowhere else.
+CTest starts each test file with Debian's /usr/bin/python3; the folder of the
+built program comes in QUORVANE_RUNTIME_DIR. The file then runs itself again
+on an X display and in a D-Bus session of its own (player.run_in_private_session),
+never on the desktop of whoever runs the tests, so that the keys it types go
+nowhere else and test files can run side by side (ctest -j).
 """
 
 import os
@@ -229,6 +229,7 @@ def calls(host, numbers):
 
 
 def main():
-    os.environ["DISPLAY"] = player.VirtualDisplay().start()
+    if not player.in_private_session():
+        sys.exit(player.run_in_private_session(sys.argv))
     # warnings=False keeps the filters set up by the driver module.
     unittest.main(verbosity=2, warnings=False)
