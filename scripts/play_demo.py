@@ -1,9 +1,9 @@
 """Plays one demo game with Quorvane on a display nobody looks at.
 
-Started by run.sh when there is no display, inside a virtual X display and a
-D-Bus session of its own:
+Started by run.sh when there is no display; it runs itself again on a
+virtual X display and in a D-Bus session of its own:
 
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 scripts/play_demo.py \\
+    /usr/bin/python3 scripts/play_demo.py \\
         --program build/default/bin/quorvane --screenshots build/screenshots
 
 It takes the player's part against the chat library's demo room: gets the
@@ -17,6 +17,7 @@ wrong and exits 1.
 import argparse
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -245,10 +246,12 @@ def play(arguments, show):
     show.say(f"Starting {arguments.program} against the demo chat room "
              f"(one call every {arguments.pace} s); lines marked '|' are the program's "
              "output and the room's chat.")
-    program = Program([arguments.program], cwd=os.path.dirname(os.path.abspath(arguments.program)),
+    executable = os.path.abspath(arguments.program)
+    program = Program([executable], cwd=os.path.dirname(executable),
                       env=program_environment(arguments.pace, runtime_dir),
-                      echo_prefix="  | ").start()
+                      echo_prefix="  | ")
     try:
+        program.start()
         play_part = None
         if not arguments.keyboard_only and player.pyatspi is not None:
             play_part = AccessiblePlay(show, program, deadline)
@@ -270,11 +273,12 @@ def play(arguments, show):
         play_part.close()
         status = program.wait_exit(10)
         if status is None:
-            show.say("The program did not end within 10 s of Close; stopping it.")
-        else:
-            show.say(f"The program ended (exit status {status}).")
+            raise DemoFailed("the program did not end within 10 s of Close")
+        if status != 0:
+            raise DemoFailed(f"the program ended with exit status {status} after Close")
+        show.say("The program ended (exit status 0).")
         return 0
-    except (DemoFailed, Timeout, ProgramEnded) as error:
+    except (DemoFailed, Timeout, ProgramEnded, OSError) as error:
         show.say(f"FAILED: {error}")
         if program.running():
             take_screenshot(show, program, arguments.screenshots)
@@ -286,6 +290,13 @@ def play(arguments, show):
 
 def main():
     arguments = parse_arguments()
+    if not player.in_private_session():
+        try:
+            return player.run_in_private_session(sys.argv)
+        except KeyboardInterrupt:
+            return 130
+    # Ended from outside (the session's end, a time limit): still close the program.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     show = Show()
     try:
         status = play(arguments, show)

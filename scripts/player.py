@@ -52,10 +52,12 @@ class ProgramEnded(AssertionError):
 def wait_until(predicate, timeout, what, interval=0.05):
     """Calls predicate until it returns a true value and returns that value.
 
-    Raises Timeout after `timeout` seconds. Other exceptions of the predicate
-    count as "not yet" (an accessible object may vanish while a window is
-    rebuilt) and the last one is quoted in the Timeout; ProgramEnded ends the
-    wait at once.
+    Raises Timeout after `timeout` seconds, saying what it waited for:
+    `what` is a text, or a function that gives it, called only then, so that
+    it can tell how things stood at the end ("... (it reads 'x')"). Other
+    exceptions of the predicate count as "not yet" (an accessible object may
+    vanish while a window is rebuilt) and the last one is quoted in the
+    Timeout; ProgramEnded ends the wait at once.
     """
     deadline = time.monotonic() + timeout
     last_error = None
@@ -70,8 +72,18 @@ def wait_until(predicate, timeout, what, interval=0.05):
             last_error = error
         if time.monotonic() >= deadline:
             detail = f" (last error: {last_error!r})" if last_error else ""
-            raise Timeout(f"gave up after {timeout:g} s waiting for {what}{detail}")
+            raise Timeout(f"gave up after {timeout:g} s waiting for "
+                          f"{_describe_now(what)}{detail}")
         time.sleep(interval)
+
+
+def _describe_now(what):
+    if not callable(what):
+        return what
+    try:
+        return what()
+    except Exception as error:  # pylint: disable=broad-except
+        return f"(the description failed: {error!r})"
 
 
 def decode_output(raw):
@@ -181,8 +193,13 @@ class VirtualDisplay:
     and sockets it can claim, so runs started side by side, even from other
     sessions of the same machine, never end up on one display, which the
     number that `xvfb-run -a` guesses from the lock files cannot promise.
-    The server ends with `stop`, at the interpreter's exit, and when this
-    process dies."""
+    It runs with -noreset: by default an X server starts over when its last
+    client leaves, and a client that connects meanwhile (the program, just
+    after a short-lived helper such as the accessibility bus launcher has
+    left) is turned away. It has a session of its own, so an interrupt
+    typed at the terminal does not take it away from under the program; it
+    ends with `stop`, at the interpreter's exit, and when the thread that
+    started it ends (start it from the main thread)."""
 
     def __init__(self, screen="1024x768x24"):
         self.screen = screen
@@ -197,9 +214,9 @@ class VirtualDisplay:
         try:
             self.process = subprocess.Popen(  # pylint: disable=consider-using-with
                 [server, "-displayfd", str(write_end), "-screen", "0", self.screen,
-                 "-nolisten", "tcp"],
+                 "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=subprocess.PIPE, preexec_fn=_end_with_parent)
+                stderr=subprocess.PIPE, start_new_session=True, preexec_fn=_end_with_parent)
         finally:
             os.close(write_end)
         answer = b""
@@ -267,12 +284,14 @@ def run_in_private_session(argv, screen="1024x768x24"):
     child = None
     try:
         env = {name: value for name, value in os.environ.items()
-               if name not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+               if name not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY",
                                "WAYLAND_DISPLAY", "XAUTHORITY")}
-        env.update(DISPLAY=display.start(), XDG_RUNTIME_DIR=runtime)
+        env.update(XDG_RUNTIME_DIR=runtime)
         env[PRIVATE_SESSION] = "1"
-        child = subprocess.Popen([tool, "--", sys.executable, *argv], env=env,
-                                 start_new_session=True)
+        # Only the script gets the display: the services of the D-Bus session
+        # (the accessibility bus) need none, and stay off the X server.
+        child = subprocess.Popen([tool, "--", "env", f"DISPLAY={display.start()}",
+                                  sys.executable, *argv], env=env, start_new_session=True)
         return child.wait()
     finally:
         if child is not None and child.poll() is None:
@@ -542,7 +561,7 @@ class Player:
             keyboard("ctrl+a")
             type_text(text)
         wait_until(lambda: text_of(control) == text, timeout,
-                   f'"{name_of(control)}" to read {text!r} (it reads {text_of(control)!r})')
+                   lambda: f'"{name_of(control)}" to read {text!r} (it reads {text_of(control)!r})')
         if confirm:
             self.focus(edit)
             keyboard("Return")
@@ -578,7 +597,8 @@ class Player:
         closed; returns the item's position in the list."""
         captions = labelled_by(selector)
         what = f'"{item}" in the selector ' + (f'"{captions[0]}"' if captions else "")
-        wait_until(lambda: enabled(selector), timeout, f"the selector to be enabled to choose {what}")
+        wait_until(lambda: enabled(selector), timeout,
+                   f"the selector to be enabled to choose {what}")
         popup = next((child for child in children(selector) if role_of(child) == "list"), None)
         if popup is None:
             raise AssertionError(f"the selector has no list to choose {what} from")
@@ -588,7 +608,8 @@ class Player:
         target = names.index(item)
         if not showing(popup):
             _do_named_action(selector, ("showmenu", "open", "press"))
-        wait_until(lambda: showing(popup), timeout, f"the list of the selector to open to choose {what}")
+        wait_until(lambda: showing(popup), timeout,
+                   f"the list of the selector to open to choose {what}")
 
         def highlighted():
             entries = children(popup)
@@ -602,25 +623,34 @@ class Player:
         if steps:
             keyboard(*(["Down"] * steps if steps > 0 else ["Up"] * -steps))
         wait_until(lambda: highlighted() == target, timeout,
-                   f"the highlight to reach {what} (it is on item {highlighted()})")
+                   lambda: f"the highlight to reach {what} (it is on item {highlighted()})")
         keyboard("Return")
         wait_until(lambda: not showing(popup), timeout, f"the list to close after choosing {what}")
         return target
 
     def menu_command(self, menu, item, timeout=10.0):
-        """Runs a command of the main window's menu bar, e.g. ("File", "Exit"):
-        presses the menu item through its accessible action, as a screen
-        reader does."""
+        """Runs a command of the main window's menu bar, e.g. ("File", "Exit"),
+        as a player does: opens the menu and clicks the item. (Pressing the
+        item through its accessible action instead would wait for the
+        program's answer, which does not come while the command shows a
+        message box and waits for the player.)"""
         def lookup():
             self._check_running()
             for top in self.find_all("menu item", name=menu):
                 for entry in self.find_all(("menu item", "check menu item"), name=item,
                                            root=top, only_showing=False):
-                    return entry
+                    return top, entry
             return None
-        entry = wait_until(lookup, timeout, f'the menu command "{menu}" -> "{item}"', interval=0.1)
+        top, entry = wait_until(lookup, timeout, f'the menu command "{menu}" -> "{item}"',
+                                interval=0.1)
+        if not showing(entry):
+            _do_named_action(top, ("showmenu", "open", "press"))
+        wait_until(lambda: showing(entry), timeout, f'the menu "{menu}" to open')
         wait_until(lambda: enabled(entry), timeout, f'the menu command "{item}" to be enabled')
-        _do_named_action(entry, ("press", "click", "activate"))
+        x, y, width, height = extents(entry)
+        # No --sync: it waits for the pointer to move, forever if it is there already.
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                        "click", "1"], timeout=10, check=True)
         return entry
 
     # --- reading the card ---------------------------------------------------
@@ -676,7 +706,8 @@ class Player:
                     colour = tuple(pixels[offset:offset + 3])
                     counts[colour] = counts.get(colour, 0) + 1
             if not counts:
-                raise AssertionError(f'the cell "{name_of(cell)}" at {x},{y} lies outside the window')
+                raise AssertionError(f'the cell "{name_of(cell)}" at {x},{y} '
+                                     f"lies outside the window")
             colours.append(max(counts, key=counts.get))
         return colours
 

@@ -33,7 +33,7 @@ fi
 echo "run: playing a demo game headless on a virtual display instead:"
 echo "run: the player presses \"Get Host\", chooses \"1 Line\", turns auto mode on and"
 echo "run: waits for Quorvane to claim its Bingo; the chat scrolls by below."
-for tool in xvfb-run dbus-run-session xdotool /usr/bin/python3; do
+for tool in Xvfb dbus-run-session xdotool /usr/bin/python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "run: $tool is missing; install the dependencies with: ./scripts/install-deps.sh" >&2
     exit 1
@@ -42,12 +42,12 @@ done
 
 screenshots=$root/build/screenshots
 mkdir -p "$screenshots"
-# The D-Bus daemon and the accessibility registry report every service they
-# start; keep those notices out of the show.
+# play_demo.py runs itself on a virtual X display and in a D-Bus session of
+# its own. The D-Bus daemon and the accessibility registry report every
+# service they start; keep those notices out of the show.
 quiet() { grep --line-buffered -v -E '^dbus-daemon\[|SpiRegistry daemon is running' || true; }
 set +e
-PYTHONDONTWRITEBYTECODE=1 xvfb-run -a -s "-screen 0 1024x768x24" \
-  dbus-run-session -- /usr/bin/python3 "$root/scripts/play_demo.py" \
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$root/scripts/play_demo.py" \
     --program "$program" --screenshots "$screenshots" --pace "${WADAPI_PACE:-0.3}" \
   2> >(quiet >&2) | quiet
 status=${PIPESTATUS[0]}

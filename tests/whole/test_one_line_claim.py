@@ -53,19 +53,20 @@ class OneLineClaim(WholeProgramTest):
             self.log("card cells not readable on screen; using Recover2.bak alone")
         else:
             wait_until(lambda: player.read_card() == cells, STEP_TIMEOUT,
-                       f"the card on screen to show {cells} (it shows {player.read_card()})")
+                       lambda: f"the card on screen to show {cells} "
+                               f"(it shows {player.read_card()})")
         self.log(f"card: {cells}")
 
         room.say("Host: *** Starting New Game ***")
         player.press("Get Host")
         host_box = player.find("text", label="Host")
         wait_until(lambda: text_of(host_box) == "Host", STEP_TIMEOUT,
-                   f'the Host box to read "Host" (it reads {text_of(host_box)!r})')
+                   lambda: f'the Host box to read "Host" (it reads {text_of(host_box)!r})')
 
         selector = player.find("combo box", label="Bingo Game:")
         player.set_text(selector, "1 Line", confirm=True)
         wait_until(lambda: text_of(selector) == "1 Line", STEP_TIMEOUT,
-                   f'the Bingo selector to keep "1 Line" (it reads {text_of(selector)!r})')
+                   lambda: f'the Bingo selector to keep "1 Line" (it reads {text_of(selector)!r})')
 
         # Four of the top row and two numbers that are not on the card.
         row = [cells[index] for index in TOP_ROW]
@@ -74,12 +75,13 @@ class OneLineClaim(WholeProgramTest):
 
         auto_button = player.press("Auto Off")
         wait_until(lambda: name_of(auto_button) == "Auto On", STEP_TIMEOUT,
-                   f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
+                   lambda: f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
 
         called = player.label_beside("Numbers Called")
         left = player.label_beside("Numbers Left")
         wait_until(lambda: name_of(called) == "6" and name_of(left) == "69", STEP_TIMEOUT,
-                   f'6 numbers called and 69 left (they read {name_of(called)!r}, {name_of(left)!r})')
+                   lambda: f'6 numbers called and 69 left '
+                           f'(they read {name_of(called)!r}, {name_of(left)!r})')
         time.sleep(0.3)  # a few more polls over the same incomplete card
         self.assertEqual(room.sent(), [], "a claim went out before any line was complete")
 
@@ -90,9 +92,10 @@ class OneLineClaim(WholeProgramTest):
 
         # The win ends auto mode and the selection, so nothing claims again.
         wait_until(lambda: name_of(auto_button) == "Auto Off", STEP_TIMEOUT,
-                   f'the auto button to read "Auto Off" after the win (it reads {name_of(auto_button)!r})')
+                   lambda: f'the auto button to read "Auto Off" after the win '
+                           f'(it reads {name_of(auto_button)!r})')
         wait_until(lambda: text_of(selector) == "<Select One>", STEP_TIMEOUT,
-                   f'the Bingo selector to read "<Select One>" after the win '
+                   lambda: f'the Bingo selector to read "<Select One>" after the win '
                    f'(it reads {text_of(selector)!r})')
         time.sleep(0.5)
         self.assertEqual(room.sent(), [BINGO_CLAIM])
