@@ -26,7 +26,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 
 import player  # noqa: E402  (the path above makes it importable)
-from player import Player, Program, wait_until  # noqa: E402,F401
+from player import Player, Program, text_of, wait_until  # noqa: E402,F401
 
 PROGRAM_FILES = ("quorvane", "libwadapi.so")
 STORE_FILES = ("Quorvane.bak", "JackPotCrd.bak")
@@ -175,6 +175,13 @@ class WholeProgramTest(unittest.TestCase):
 
     def log(self, message):
         print(f"[{time.monotonic() - self.started:7.2f} s] {message}", flush=True)
+
+    def get_host(self, player, host):
+        """Presses "Get Host" and waits until the Host box reads `host`."""
+        player.press("Get Host")
+        host_box = player.find("text", label="Host")
+        wait_until(lambda: text_of(host_box) == host, STEP_TIMEOUT,
+                   lambda: f'the Host box to read "{host}" (it reads {text_of(host_box)!r})')
 
     def _clean_up(self):
         try:

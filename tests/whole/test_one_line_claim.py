@@ -58,10 +58,7 @@ class OneLineClaim(WholeProgramTest):
         self.log(f"card: {cells}")
 
         room.say("Host: *** Starting New Game ***")
-        player.press("Get Host")
-        host_box = player.find("text", label="Host")
-        wait_until(lambda: text_of(host_box) == "Host", STEP_TIMEOUT,
-                   lambda: f'the Host box to read "Host" (it reads {text_of(host_box)!r})')
+        self.get_host(player, "Host")
 
         selector = player.find("combo box", label="Bingo Game:")
         player.set_text(selector, "1 Line", confirm=True)

@@ -39,7 +39,7 @@ class RegisterAndRecover(WholeProgramTest):
 
         # --- first run: a card, registered, some calls, a claim by hand ------
         player = self.start_program()
-        self.get_host(player)
+        self.get_host(player, HOST)
         player.press("New Card")
         cells = wait_until(room.recovered_cells, STEP_TIMEOUT,
                            "Recover2.bak to hold 25 cells after New Card")
@@ -102,7 +102,7 @@ class RegisterAndRecover(WholeProgramTest):
         # files it read, claim again, and compare what the claim writes.
         for name in RECOVERY_FILES:
             (room.bin / name).unlink()
-        self.get_host(player)
+        self.get_host(player, HOST)
         player.press("Bingo")
         # Each file is put in place whole (written aside, then renamed).
         def all_written():
@@ -142,12 +142,6 @@ class RegisterAndRecover(WholeProgramTest):
                 self.assertEqual(pool, rest, f"pool {tag}")
         self.assertEqual([name for name, _ in pairs], [f"List{1 + i // 10}" for i in range(50)],
                          "the tags of Recover.bak")
-
-    def get_host(self, player):
-        player.press("Get Host")
-        host_box = player.find("text", label="Host")
-        wait_until(lambda: text_of(host_box) == HOST, STEP_TIMEOUT,
-                   lambda: f'the Host box to read "{HOST}" (it reads {text_of(host_box)!r})')
 
     def check_marks_on_screen(self, player, marked):
         """Waits until the card shows red exactly at the marked cells and

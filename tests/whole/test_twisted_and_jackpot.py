@@ -105,10 +105,7 @@ class TwistedAndJackPot(WholeProgramTest):
         self.log(f"card: {cells}")
 
         room.say("Host: *** Starting New Game ***")
-        player.press("Get Host")
-        host_box = player.find("text", label="Host")
-        wait_until(lambda: text_of(host_box) == "Host", STEP_TIMEOUT,
-                   lambda: f'the Host box to read "Host" (it reads {text_of(host_box)!r})')
+        self.get_host(player, "Host")
 
         bingo_selector = player.find("combo box", label="Bingo Game:")
         player.choose_item(bingo_selector, BINGO_GAME)
