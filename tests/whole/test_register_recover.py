@@ -11,7 +11,7 @@ import time
 import harness
 from harness import (CHAT_CODEC, LINE_END, RECOVERY_FILES, STEP_TIMEOUT, WholeProgramTest,
                      calls, wait_until)
-from player import enabled, name_of, text_of
+from player import enabled, name_of
 
 HOST = "Host"
 BINGO_CLAIM = (HOST, "*** BINGO ***")
