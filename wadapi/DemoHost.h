@@ -3,7 +3,8 @@
 // random order, one call per step, and answers the claims and card
 // registrations sent to it.
 
-#include <array>
+#include "calling/CallOrder.h"
+
 #include <cstddef>
 #include <optional>
 #include <random>
@@ -47,7 +48,7 @@ private:
 
     std::mt19937& random_;
     Phase phase_ = Phase::BeforeGame;
-    std::array<int, 75> order_{};
+    calling::CallOrder order_{};
     std::size_t called_ = 0;
 };
 
