@@ -1,0 +1,125 @@
+#include "host/HostOptions.h"
+
+#include "games/BuiltInGames.h"
+
+#include <QUrl>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kDefaultPaceSeconds = 3;
+// Without --pause, a game ends this many calls' time before the next starts.
+constexpr double kPauseInCalls = 3;
+constexpr double kShortestPaceSeconds = 0.01;
+constexpr double kLongestSeconds = 3600;
+
+const QCommandLineOption& serverOption() {
+    static const QCommandLineOption option(
+        "server", "The channel to run games in, as irc://host:port/#channel (plain) or "
+                  "ircs://host:port/#channel (TLS).",
+        "url");
+    return option;
+}
+const QCommandLineOption& nickOption() {
+    static const QCommandLineOption option("nick", "The nick the host speaks under.", "name");
+    return option;
+}
+const QCommandLineOption& gameOption() {
+    static const QCommandLineOption option(
+        "game", "The Bingo game to play, one of the built-in games (\"1 Line\" .. \"4 Lines\", "
+                "\"Bakers Dozen\", \"One Of Each\", …); \"1 Line\" by default.",
+        "name", "1 Line");
+    return option;
+}
+const QCommandLineOption& paceOption() {
+    static const QCommandLineOption option("pace", "Seconds between two calls, fractions allowed; 3 by default.",
+                                           "seconds", QString::number(kDefaultPaceSeconds));
+    return option;
+}
+const QCommandLineOption& pauseOption() {
+    static const QCommandLineOption option(
+        "pause", "Seconds from the end of a game (a win, or the last call) to the next one; "
+                 "three calls' time by default.",
+        "seconds");
+    return option;
+}
+
+std::optional<double> seconds(const QString& text, double lowest) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < lowest || value > kLongestSeconds) return std::nullopt;
+    return value;
+}
+
+std::chrono::milliseconds milliseconds(double seconds) {
+    return std::chrono::milliseconds(std::llround(seconds * 1000));
+}
+
+// "#bingo" from ircs://irc.example.net:6697/#bingo.
+QString channelOf(const QUrl& url) {
+    return url.fragment().isEmpty() ? QString() : u'#' + url.fragment();
+}
+
+bool usableNick(const QString& nick) {
+    if (nick.isEmpty() || nick.startsWith(u'#')) return false;
+    for (const QChar c : nick)
+        if (c.isSpace() || c.category() == QChar::Other_Control || c == u':') return false;
+    return true;
+}
+
+QString checkServer(const QString& server, QString& channel) {
+    const QUrl url(server, QUrl::StrictMode);
+    if (server.isEmpty()) return "--server is required, e.g. --server ircs://irc.example.net:6697/#bingo";
+    if (!url.isValid() || (url.scheme() != "irc" && url.scheme() != "ircs") || url.host().isEmpty())
+        return QString("--server %1 is not an irc:// or ircs:// address").arg(server);
+    channel = channelOf(url);
+    if (channel.isEmpty()) return QString("--server %1 names no channel (add /#channel)").arg(server);
+    return {};
+}
+
+}  // namespace
+
+void DescribeHostOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        "Runs bingo games in a chat channel: announces each game, calls the numbers, takes the "
+        "players' card registrations and judges their claims.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({serverOption(), nickOption(), gameOption(), paceOption(), pauseOption()});
+}
+
+std::variant<HostOptions, QString> ReadHostOptions(const QCommandLineParser& parser) {
+    HostOptions options;
+    options.server = parser.value(serverOption());
+    if (QString problem = checkServer(options.server, options.channel); !problem.isEmpty()) return problem;
+
+    options.nick = parser.value(nickOption());
+    if (!usableNick(options.nick))
+        return options.nick.isEmpty() ? QString("--nick is required")
+                                      : QString("--nick %1 is not a usable nick").arg(options.nick);
+
+    const QString game = parser.value(gameOption());
+    options.game = FindBuiltInGame(game);
+    if (!options.game)
+        return QString("--game \"%1\" is not a built-in game; choose one of: %2")
+            .arg(game, BuiltInGameNames().join(", "));
+
+    const auto pace = seconds(parser.value(paceOption()), kShortestPaceSeconds);
+    if (!pace)
+        return QString("--pace %1 is not a number of seconds from %2 to %3")
+            .arg(parser.value(paceOption()))
+            .arg(kShortestPaceSeconds)
+            .arg(kLongestSeconds);
+    options.pace = milliseconds(*pace);
+
+    const auto pause = parser.isSet(pauseOption()) ? seconds(parser.value(pauseOption()), 0)
+                                                   : std::optional<double>(*pace * kPauseInCalls);
+    if (!pause)
+        return QString("--pause %1 is not a number of seconds from 0 to %2")
+            .arg(parser.value(pauseOption()))
+            .arg(kLongestSeconds);
+    options.pause = milliseconds(*pause);
+    return options;
+}

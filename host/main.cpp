@@ -1,0 +1,66 @@
+// quorvane-host: runs bingo games in a chat channel until it is stopped
+// (Ctrl+C or SIGTERM). Reads its command line, hands the chat library its
+// settings, brings the link up through the library in its own folder and
+// logs every message to the error output.
+
+#include "host/ChatSettings.h"
+#include "host/HostOptions.h"
+#include "host/HostRunner.h"
+#include "host/StopSignals.h"
+
+#include "chat/WadapiLibrary.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <variant>
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kChatLinkError = 1;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("quorvane-host");
+    QCoreApplication::setApplicationVersion(QUORVANE_VERSION);
+
+    QCommandLineParser parser;
+    DescribeHostOptions(parser);
+    parser.process(app);
+    const auto read = ReadHostOptions(parser);
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        std::fprintf(stderr, "quorvane-host: %s\n", qPrintable(*problem));
+        return kUsageError;
+    }
+    const HostOptions& options = std::get<HostOptions>(read);
+    ApplyChatSettings(options);
+
+    // Watched from here on; a signal is taken once the event loop runs.
+    const StopSignals stopSignals([](int signal) {
+        std::fprintf(stderr, "quorvane-host: stopping on %s\n", strsignal(signal));
+        QCoreApplication::quit();
+    });
+
+    auto library = std::make_unique<WadapiLibrary>(QCoreApplication::applicationDirPath());
+    const QString libraryProblem = library->errorString();
+    HostGame game(options.channel, *options.game, {options.pace, options.pause},
+                  std::mt19937(std::random_device{}()));
+    HostRunner runner(std::move(library), std::move(game));
+    if (!runner.start()) {
+        std::fprintf(stderr, "quorvane-host: the chat link did not start%s%s\n",
+                     libraryProblem.isEmpty() ? "" : ": ", qPrintable(libraryProblem));
+        return kChatLinkError;
+    }
+    runner.log(QString("hosting \"%1\" in %2 as %3 (room %4), a call every %5 s")
+                   .arg(QLatin1String(options.game->name), options.channel, options.nick,
+                        qEnvironmentVariable("WADAPI_ROOM"))
+                   .arg(static_cast<double>(options.pace.count()) / 1000.0));
+    const int status = QCoreApplication::exec();
+    runner.stop();
+    return status;
+}
