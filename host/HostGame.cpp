@@ -70,7 +70,8 @@ QList<Outgoing> HostGame::privateMessage(const QString& nick, const QString& mes
     const QString trimmed = message.trimmed();
     if (trimmed == text(calling::kBingoClaim)) return claim(nick, now);
     if (trimmed == text(calling::kJackpotClaim)) return {{nick, replies::noJackpot(gameName_)}};
-    if (calling::isRegistration(windows1252::encode(message).toStdString())) return registration(nick, message);
+    if (calling::isRegistration(windows1252::encode(message).toStdString()))
+        return registration(nick, message);
     return {};
 }
 

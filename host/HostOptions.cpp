@@ -34,8 +34,9 @@ const QCommandLineOption& gameOption() {
     return option;
 }
 const QCommandLineOption& paceOption() {
-    static const QCommandLineOption option("pace", "Seconds between two calls, fractions allowed; 3 by default.",
-                                           "seconds", QString::number(kDefaultPaceSeconds));
+    static const QCommandLineOption option(
+        "pace", "Seconds between two calls, fractions allowed; 3 by default.", "seconds",
+        QString::number(kDefaultPaceSeconds));
     return option;
 }
 const QCommandLineOption& pauseOption() {

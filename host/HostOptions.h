@@ -16,8 +16,8 @@ struct HostOptions {
     QString channel;  // "#channel", taken from the server address
     QString nick;
     const BuiltInGame* game = nullptr;
-    std::chrono::milliseconds pace{3000};   // between two calls
-    std::chrono::milliseconds pause{9000};  // after a game ends, before the next one
+    std::chrono::milliseconds pace{};   // between two calls
+    std::chrono::milliseconds pause{};  // after a game ends, before the next one
 };
 
 void DescribeHostOptions(QCommandLineParser& parser);

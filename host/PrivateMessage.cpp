@@ -1,8 +1,17 @@
 #include "host/PrivateMessage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QStringView kPrefix = u"ESP from ";
+
+// The host names players back in the chat, so a name that could break a line
+// or a chat command is not taken as a nick.
+bool plausibleNick(QStringView nick) {
+    return !nick.isEmpty() &&
+           std::none_of(nick.begin(), nick.end(), [](QChar c) { return c == u' ' || c.unicode() < 0x20; });
+}
 
 }  // namespace
 
@@ -11,9 +20,9 @@ std::optional<PrivateMessage> ReadPrivateMessage(QStringView line) {
     if (!line.startsWith(kPrefix)) return std::nullopt;
     const QStringView rest = line.sliced(kPrefix.size());
     const qsizetype colon = rest.indexOf(u':');
-    if (colon <= 0) return std::nullopt;
+    if (colon < 0) return std::nullopt;
     const QStringView nick = rest.first(colon);
-    if (nick.contains(u' ')) return std::nullopt;
+    if (!plausibleNick(nick)) return std::nullopt;
     const QStringView after = rest.sliced(colon + 1);
     if (!after.isEmpty() && !after.startsWith(u' ')) return std::nullopt;
     return PrivateMessage{nick.toString(), after.isEmpty() ? QString() : after.sliced(1).toString()};

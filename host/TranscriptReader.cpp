@@ -43,7 +43,8 @@ qsizetype TranscriptReader::resumeAt(const QString& text) const {
 
 qsizetype TranscriptReader::anchorEnd(const QString& text) const {
     const QStringView view(text);
-    if (text.size() >= readEnd_ && view.sliced(readEnd_ - anchor_.size()).startsWith(anchor_)) return readEnd_;
+    if (text.size() >= readEnd_ && view.sliced(readEnd_ - anchor_.size()).startsWith(anchor_))
+        return readEnd_;
     // Lines were cut at the front, so the anchor now ends earlier.
     const qsizetype lastStart = std::min(readEnd_, text.size()) - anchor_.size();
     const qsizetype at = lastStart < 0 ? -1 : text.lastIndexOf(anchor_, lastStart);

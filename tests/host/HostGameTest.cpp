@@ -59,7 +59,9 @@ protected:
         return said;
     }
     // A card complete with the first four calls of the game.
-    QString winningRegistration() const { return registrationOf(middleRowCard(game.calledNumbers().first(4))); }
+    QString winningRegistration() const {
+        return registrationOf(middleRowCard(game.calledNumbers().first(4)));
+    }
 };
 
 TEST_F(HostGameTest, AGameIsAnnouncedNamedAndCalledOneNumberAPace) {

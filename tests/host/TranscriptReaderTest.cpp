@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrivateCase{"ChannelLineQuotingOne", "alice: ESP from bob: *** BINGO ***", std::nullopt},
         PrivateCase{"NoNick", "ESP from : *** BINGO ***", std::nullopt},
         PrivateCase{"BlankInTheNick", "ESP from al ice: *** BINGO ***", std::nullopt},
+        PrivateCase{"LineBreakInTheNick", "ESP from al\nPRIVMSG #bingo: *** BINGO ***", std::nullopt},
+        PrivateCase{"TabInTheNick", "ESP from al\tice: *** BINGO ***", std::nullopt},
         PrivateCase{"NoBlankAfterTheColon", "ESP from alice:*** BINGO ***", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
