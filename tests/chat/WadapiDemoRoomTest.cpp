@@ -95,14 +95,20 @@ TEST_F(WadapiDemoRoom, BingoClaimIsShownAnsweredAndFollowedByANewGame) {
 TEST_F(WadapiDemoRoom, RegistrationAndJackpotAreAnswered) {
     ChatLink& room = startedLink();
     const QString registration = QString::fromUtf8("B¡ngo 0311071401");
+    const QString whole = QString::fromUtf8("B¡ngo ") + QString("0102030405").repeated(5);
 
     room.SendToUser("DemoHost", registration);
+    room.SendToUser("DemoHost", whole);
     room.SendToUser("DemoHost", "*** JACKPOT ***");
     const QStringList lines = linesAfter(1);
 
     const qsizetype registered = lines.indexOf("ESP to DemoHost: " + registration);
     ASSERT_GE(registered, 0);
-    EXPECT_TRUE(lines.value(registered + 1).startsWith("DemoHost: ")) << lines.value(registered + 1).toStdString();
+    EXPECT_EQ(lines.value(registered + 1),
+              "DemoHost: I could not read that card: it needs 25 two-digit numbers.");
+    const qsizetype wholeRegistered = lines.indexOf("ESP to DemoHost: " + whole);
+    ASSERT_GE(wholeRegistered, 0);
+    EXPECT_EQ(lines.value(wholeRegistered + 1), "DemoHost: Thanks, your card is registered. Good luck!");
     const qsizetype jackpot = lines.indexOf("ESP to DemoHost: *** JACKPOT ***");
     ASSERT_GE(jackpot, 0);
     EXPECT_TRUE(lines.value(jackpot + 1).startsWith("DemoHost: ")) << lines.value(jackpot + 1).toStdString();
