@@ -1,4 +1,4 @@
-// The main window's menu bar (File, Settings, Game) and the card-file
+// The main window's menu bar (File, Settings, Game, Help) and the card-file
 // commands of the File menu.
 
 #include "ui/BingoCardWindow.h"
@@ -16,9 +16,11 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title) {
     return menu;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                 const QKeySequence& shortcut = QKeySequence()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
     return action;
 }
 
@@ -32,62 +34,73 @@ void BingoCardWindow::buildMenus() {
     buildFileMenu();
     buildSettingsMenu();
     buildGameMenu();
+    buildHelpMenu();
 }
 
 void BingoCardWindow::buildFileMenu() {
-    QMenu* file = AddMenu(menuBar(), "mnuFile", QStringLiteral("File"));
-    connect(AddItem(file, "mnuSave", QStringLiteral("Save Card")), &QAction::triggered, this,
+    QMenu* file = AddMenu(menuBar(), "mnuFile", tr("&File"));
+    connect(AddItem(file, "mnuSave", tr("&Save Card"), QKeySequence::Save), &QAction::triggered, this,
             &BingoCardWindow::saveCard);
-    connect(AddItem(file, "mnuLoad", QStringLiteral("Load Card")), &QAction::triggered, this,
+    connect(AddItem(file, "mnuLoad", tr("&Load Card"), QKeySequence::Open), &QAction::triggered, this,
             &BingoCardWindow::loadCard);
     AddSeparator(file, "mnuSpace");
-    connect(AddItem(file, "mnuExit", QStringLiteral("Exit")), &QAction::triggered, this,
-            &QWidget::close);
+    connect(AddItem(file, "mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, &QWidget::close);
 }
 
 // The two check marks follow the session: a trigger asks for the change and
 // showState() puts the mark where the session says.
 void BingoCardWindow::buildSettingsMenu() {
-    QMenu* settings = AddMenu(menuBar(), "mnuSettings", QStringLiteral("Settings"));
-    stayOnTop_ = AddItem(settings, "mnuStay", QStringLiteral("Stay On Top"));
+    QMenu* settings = AddMenu(menuBar(), "mnuSettings", tr("&Settings"));
+    stayOnTop_ = AddItem(settings, "mnuStay", tr("Stay On &Top"));
     stayOnTop_->setCheckable(true);
     connect(stayOnTop_, &QAction::triggered, this, [this](bool checked) {
         session_.SetStayOnTop(checked);
         showState();
     });
     AddSeparator(settings, "mnuSetSpace");
-    autoMenu_ = AddItem(settings, "mnuAuto", QStringLiteral("Auto Get Numbers"));
+    // F6 belongs to the auto button; the menu item shows it as a reminder.
+    autoMenu_ = AddItem(settings, "mnuAuto", tr("&Auto Get Numbers") + QStringLiteral("\tF6"));
     autoMenu_->setCheckable(true);
     connect(autoMenu_, &QAction::triggered, this, [this] {
         session_.AutoMenu();
         showState();
     });
     AddSeparator(settings, "mnuSpaceJP");
-    connect(AddItem(settings, "mnuJackpotOff", QStringLiteral("JackPot Off")), &QAction::triggered,
+    connect(AddItem(settings, "mnuJackpotOff", tr("&JackPot Off")), &QAction::triggered,
             this, [this] { session_.JackPotOff(); });
     AddSeparator(settings, "mnuSpace2");
-    connect(AddItem(settings, "mnuRecover", QStringLiteral("Recover")), &QAction::triggered, this,
+    connect(AddItem(settings, "mnuRecover", tr("&Recover")), &QAction::triggered, this,
             &BingoCardWindow::recover);
 }
 
 void BingoCardWindow::buildGameMenu() {
-    QMenu* game = AddMenu(menuBar(), "mnuGame", QStringLiteral("Game"));
-    connect(AddItem(game, "mnuBingo", QStringLiteral("Bingo Game")), &QAction::triggered, this,
+    QMenu* game = AddMenu(menuBar(), "mnuGame", tr("&Game"));
+    connect(AddItem(game, "mnuBingo", tr("&Bingo Game")), &QAction::triggered, this,
             [this] {
                 if (editors_.showBingoEditor) editors_.showBingoEditor();
             });
     AddSeparator(game, "mnuSpaceing");
-    connect(AddItem(game, "mnuJackpot", QStringLiteral("JackPot Game")), &QAction::triggered, this,
+    connect(AddItem(game, "mnuJackpot", tr("&JackPot Game")), &QAction::triggered, this,
             &BingoCardWindow::showJackPotEditor);
     AddSeparator(game, "mnuSpppaaccing");
-    connect(AddItem(game, "mnuCalled", QStringLiteral("Numbers Called")), &QAction::triggered, this,
+    connect(AddItem(game, "mnuCalled", tr("&Numbers Called")), &QAction::triggered, this,
             &BingoCardWindow::showCalledWindow);
+}
+
+void BingoCardWindow::buildHelpMenu() {
+    QMenu* help = AddMenu(menuBar(), "mnuHelp", tr("&Help"));
+    connect(AddItem(help, "mnuHowToPlay", tr("&How to Play"), QKeySequence::HelpContents),
+            &QAction::triggered, this, &BingoCardWindow::showHowToPlay);
+    AddSeparator(help, "mnuHelpSpace");
+    connect(AddItem(help, "mnuAbout", tr("&About Quorvane")), &QAction::triggered, this,
+            &BingoCardWindow::showAbout);
 }
 
 // One dialog setting serves both commands: each starts from the file last
 // chosen in either.
 QString BingoCardWindow::chooseCardFile(bool forSaving) {
-    QFileDialog dialog(this, forSaving ? QStringLiteral("Save Card") : QStringLiteral("Load Card"));
+    QFileDialog dialog(this, forSaving ? tr("Save Card") : tr("Load Card"));
     dialog.setNameFilter(QStringLiteral("Bingo Card Files (*.crd)"));
     dialog.setDefaultSuffix(QStringLiteral("crd"));
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

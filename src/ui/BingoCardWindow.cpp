@@ -3,25 +3,26 @@
 #include "chat/CallRegistry.h"
 #include "ui/CalledWindow.h"
 #include "ui/CardFrame.h"
+#include "ui/CellLabel.h"
 #include "ui/GameSelector.h"
 #include "ui/NumberMenus.h"
+#include "ui/Messages.h"
+#include "ui/Mnemonics.h"
 #include "ui/StayOnTop.h"
-#include "ui/Twips.h"
-#include "ui/WindowFont.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace {
-
-// Message boxes carry the application's name as their title.
-QString MessageTitle() { return QCoreApplication::applicationName(); }
 
 void MakeBold(QWidget* widget) {
     QFont bold = widget->font();
@@ -29,44 +30,57 @@ void MakeBold(QWidget* widget) {
     widget->setFont(bold);
 }
 
+// A button taller than one line of text, by the ratio of the heights the
+// arrangement gives it to a plain button's.
+void MakeTaller(QPushButton* button, double ratio) {
+    button->setMinimumHeight(qRound(button->sizeHint().height() * ratio));
+}
+
 }  // namespace
 
+// The card with the game selectors and the host below it on the left, the
+// command buttons on the right, the counters along the bottom and a status
+// line under everything.
 BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("BingoCard"));
-    setWindowTitle(QStringLiteral("Bingo Card"));
-    setFont(WindowFont());
+    setWindowTitle(tr("Bingo Card"));
 
     auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(2850), TwipsToPixels(4350));
     setCentralWidget(client);
-    addCard(client);
-    addButtons(client);
-    addSelectors(client);
-    addHostFrame(client);
-    addCounters(client);
+    auto* layout = new QGridLayout(client);
+    auto* left = new QVBoxLayout;
+    addCard(client, left);
+    addSelectors(client, left);
+    addHostFrame(client, left);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(addButtons(client), 0, 1);
+    layout->addLayout(addCounters(client), 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(0, 1);
+    statusBar()->setObjectName(QStringLiteral("statusLine"));
     buildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    addKeys();
+    setPlayOrder();
 
     showState();
     connect(&session_.state(), &MainWindowState::changed, this, &BingoCardWindow::showState);
     connect(&session_, &BingoSession::fileProblem, this, &BingoCardWindow::showProblem);
 }
 
-void BingoCardWindow::addCard(QWidget* client) {
-    auto* frame = new CardFrame(session_.card(), session_.overlays(), client);
-    PlaceInTwips(frame, 120, 120, 1455, 1815);
-    connect(frame, &CardFrame::cellClicked, this,
+void BingoCardWindow::addCard(QWidget* client, QVBoxLayout* column) {
+    card_ = new CardFrame(session_.card(), session_.overlays(), client);
+    column->addWidget(card_, 1);
+    connect(card_, &CardFrame::cellClicked, this,
             [this](CellIndex cell) { session_.OnCellClick(cell); });
-    connect(frame, &CardFrame::cellRightReleased, this, &BingoCardWindow::enterNumber);
+    connect(card_, &CardFrame::cellRightReleased, this, &BingoCardWindow::enterNumber);
     numberMenus_ = new NumberMenus(session_.entryMenus(), this);
 }
 
 QPushButton* BingoCardWindow::addButton(QWidget* client, const char* name, const QString& caption,
-                                        QRect twips, Command command) {
+                                        Command command) {
     auto* button = new QPushButton(caption, client);
     button->setObjectName(QString::fromLatin1(name));
-    PlaceInTwips(button, twips);
     // Straight to the session's slot: a lambda holding the member pointer was
     // miscompiled by g++ 12 under the sanitizers (it called through a wrong
     // object).
@@ -74,91 +88,128 @@ QPushButton* BingoCardWindow::addButton(QWidget* client, const char* name, const
     return button;
 }
 
-void BingoCardWindow::addButtons(QWidget* client) {
-    clearCard_ = addButton(client, "Command3", QStringLiteral("Clear Card"), {1680, 240, 1095, 255},
-                           &BingoSession::ClearCard);
-    newCard_ = addButton(client, "Command4", QStringLiteral("New Card"), {1680, 600, 1095, 255},
-                         &BingoSession::NewCardClicked);
-    getNumbers_ = addButton(client, "Command9", QStringLiteral("Get Numbers"),
-                            {1680, 960, 1095, 255}, nullptr);
+QVBoxLayout* BingoCardWindow::addButtons(QWidget* client) {
+    auto* column = new QVBoxLayout;
+    cardRegistered_ = addLabel(client, "Label21", tr("Card Registered"));
+    // Shown and hidden during play: its place is kept so nothing moves.
+    QSizePolicy keepPlace = cardRegistered_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    cardRegistered_->setSizePolicy(keepPlace);
+    cardRegistered_->hide();
+    column->addWidget(cardRegistered_);
+
+    clearCard_ = addButton(client, "Command3", tr("&Clear Card"), &BingoSession::ClearCard);
+    newCard_ = addButton(client, "Command4", tr("&New Card"), &BingoSession::NewCardClicked);
+    getNumbers_ = addButton(client, "Command9", tr("Get N&umbers"), nullptr);
     connect(getNumbers_, &QPushButton::clicked, this, [this] { tell(session_.GetNumbers()); });
-    addButton(client, "Command7", QStringLiteral("Register Card"), {1680, 1320, 1095, 375},
-              &BingoSession::RegisterCard);
-    autoButton_ = addButton(client, "Command6", QString(), {1680, 1800, 1095, 255}, nullptr);
+    registerCard_ = addButton(client, "Command7", tr("&Register Card"), &BingoSession::RegisterCard);
+    MakeTaller(registerCard_, 375.0 / 255.0);
+    autoButton_ = addButton(client, "Command6", QString(), nullptr);
     connect(autoButton_, &QPushButton::clicked, this, [this] { tell(session_.AutoButton()); });
-    QPushButton* closeButton =
-        addButton(client, "Command8", QStringLiteral("Close"), {1680, 2160, 1095, 255}, nullptr);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    MakeBold(addButton(client, "Command1", QStringLiteral("Bingo"), {1680, 2520, 1095, 495},
-                       &BingoSession::ClaimBingo));
-    MakeBold(addButton(client, "Command2", QStringLiteral("JackPot"), {1680, 3120, 1095, 495},
-                       &BingoSession::ClaimJackpot));
-    addButton(client, "Command11", QStringLiteral("JackPot Off"), {1680, 3720, 1095, 255},
-              &BingoSession::JackPotOff);
+    closeButton_ = addButton(client, "Command8", tr("Cl&ose"), nullptr);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    claimBingo_ = addButton(client, "Command1", tr("&Bingo"), &BingoSession::ClaimBingo);
+    claimJackPot_ = addButton(client, "Command2", tr("Jac&kPot"), &BingoSession::ClaimJackpot);
+    for (QPushButton* claim : {claimBingo_, claimJackPot_}) {
+        MakeBold(claim);
+        MakeTaller(claim, 495.0 / 255.0);
+    }
+    jackPotOff_ = addButton(client, "Command11", tr("JackPot O&ff"), &BingoSession::JackPotOff);
+    for (QWidget* button : {clearCard_, newCard_, getNumbers_, registerCard_, autoButton_,
+                            closeButton_, claimBingo_, claimJackPot_, jackPotOff_})
+        column->addWidget(button);
+    column->addStretch(1);
+    return column;
 }
 
-QLabel* BingoCardWindow::addLabel(QWidget* client, const char* name, const QString& caption,
-                                  QRect twips) {
+QLabel* BingoCardWindow::addLabel(QWidget* client, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, client);
     label->setObjectName(QString::fromLatin1(name));
-    PlaceInTwips(label, twips);
     return label;
 }
 
 // Each selector is named after its label, for screen readers and automation.
-void BingoCardWindow::addSelectors(QWidget* client) {
-    QLabel* bingoLabel =
-        addLabel(client, "Label1", QStringLiteral("Bingo Game:"), {120, 1920, 1095, 255});
-    bingoSelector_ = new GameSelector(QStringLiteral("Combo1"), bingoLabel->text(), client);
-    PlaceInTwips(bingoSelector_, 50, 2160, 1575, 315);
+void BingoCardWindow::addSelectors(QWidget* client, QVBoxLayout* column) {
+    QLabel* bingoLabel = addLabel(client, "Label1", tr("B&ingo Game:"));
+    bingoSelector_ = new GameSelector(QStringLiteral("Combo1"), WithoutMnemonic(bingoLabel->text()), client);
     bingoLabel->setBuddy(bingoSelector_);
     connect(bingoSelector_, &GameSelector::itemChosen, this,
             [this](int position) { session_.ChooseBingoGame(position); });
     connect(bingoSelector_, &GameSelector::textTyped, this,
             [this](const QString& text) { session_.SetBingoGameText(text); });
 
-    QLabel* jackPotLabel =
-        addLabel(client, "Label2", QStringLiteral("JackPot Game:"), {120, 2450, 1215, 255});
-    jackPotSelector_ = new GameSelector(QStringLiteral("Combo2"), jackPotLabel->text(), client);
-    PlaceInTwips(jackPotSelector_, 50, 2640, 1575, 315);
+    QLabel* jackPotLabel = addLabel(client, "Label2", tr("&JackPot Game:"));
+    jackPotSelector_ =
+        new GameSelector(QStringLiteral("Combo2"), WithoutMnemonic(jackPotLabel->text()), client);
     jackPotLabel->setBuddy(jackPotSelector_);
     connect(jackPotSelector_, &GameSelector::itemChosen, this,
             [this](int position) { session_.ChooseJackPotGame(position); });
     connect(jackPotSelector_, &GameSelector::textTyped, this,
             [this](const QString& text) { session_.SetJackPotGameText(text); });
+    for (QWidget* widget : {static_cast<QWidget*>(bingoLabel), static_cast<QWidget*>(bingoSelector_),
+                            static_cast<QWidget*>(jackPotLabel), static_cast<QWidget*>(jackPotSelector_)})
+        column->addWidget(widget);
 }
 
-void BingoCardWindow::addHostFrame(QWidget* client) {
-    auto* frame = new QGroupBox(QStringLiteral("Host"), client);
+void BingoCardWindow::addHostFrame(QWidget* client, QVBoxLayout* column) {
+    auto* frame = new QGroupBox(tr("Hos&t"), client);
     frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceInTwips(frame, 120, 3000, 1455, 975);
+    auto* inside = new QVBoxLayout(frame);
     host_ = new QLineEdit(frame);
     host_->setObjectName(QStringLiteral("txtHost"));
-    host_->setAccessibleName(frame->title());
-    PlaceInTwips(host_, 120, 240, 1215, 285);
+    host_->setAccessibleName(WithoutMnemonic(frame->title()));
+    inside->addWidget(host_);
     // Every change counts, typed or set through the accessibility interface;
     // showState() blocks its own.
     connect(host_, &QLineEdit::textChanged, this,
             [this](const QString& text) { session_.SetHostText(text); });
-    addButton(frame, "Command5", QStringLiteral("Get Host"), {120, 600, 1215, 255},
-              &BingoSession::GetHost);
+    getHost_ = addButton(frame, "Command5", tr("G&et Host"), &BingoSession::GetHost);
+    inside->addWidget(getHost_);
+    column->addWidget(frame);
 }
 
 // Each count stands to the right of its caption on the same row.
-void BingoCardWindow::addCounters(QWidget* client) {
-    addLabel(client, "Label5", QStringLiteral("Numbers Called"), {120, 4080, 1170, 255});
-    calledCount_ = addLabel(client, "Label19", QString(), {1350, 4080, 210, 255});
-    addLabel(client, "Label18", QStringLiteral("Numbers Left"), {1590, 4080, 1020, 255});
-    numbersLeft_ = addLabel(client, "Label20", QString(), {2640, 4080, 210, 255});
-    cardRegistered_ =
-        addLabel(client, "Label21", QStringLiteral("Card Registered"), {1560, 0, 1215, 255});
-    cardRegistered_->hide();
+QHBoxLayout* BingoCardWindow::addCounters(QWidget* client) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(addLabel(client, "Label5", tr("Numbers Called")));
+    calledCount_ = addLabel(client, "Label19", QString());
+    row->addWidget(calledCount_);
+    row->addSpacing(row->spacing() * 3);
+    row->addWidget(addLabel(client, "Label18", tr("Numbers Left")));
+    numbersLeft_ = addLabel(client, "Label20", QString());
+    row->addWidget(numbersLeft_);
+    row->addStretch(1);
 
     showCounters();
     const CallRegistry& registry = session_.registry();
     connect(&registry, &CallRegistry::calledCountShownChanged, this,
             &BingoCardWindow::showCounters);
     connect(&registry, &CallRegistry::numbersLeftChanged, this, &BingoCardWindow::showCounters);
+    return row;
+}
+
+// One key each for the two commands of a game night; they act as a click on
+// their buttons would (nothing while a button is disabled).
+void BingoCardWindow::addKeys() {
+    const std::pair<QKeySequence, QPushButton*> keys[] = {{Qt::Key_F5, getNumbers_},
+                                                          {Qt::Key_F6, autoButton_}};
+    for (const auto& [key, button] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, [button = button] {
+            if (button->isEnabled()) button->click();
+        });
+    }
+    getNumbers_->setToolTip(tr("Get Numbers (F5)"));
+}
+
+// Tab follows the order of play: who hosts, which games, then playing.
+void BingoCardWindow::setPlayOrder() {
+    const QWidget* order[] = {host_,        getHost_,      bingoSelector_, jackPotSelector_,
+                              autoButton_,  getNumbers_,   clearCard_,     newCard_,
+                              registerCard_, claimBingo_,  claimJackPot_,  jackPotOff_,
+                              closeButton_, card_->cell(0)};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
 
 void BingoCardWindow::showCounters() {
@@ -186,7 +237,8 @@ void BingoCardWindow::showState() {
     for (const auto& [widget, enabled] : enabling)
         if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
 
-    if (autoButton_->text() != v.autoButtonCaption) autoButton_->setText(v.autoButtonCaption);
+    const QString autoCaption = QStringLiteral("&") + v.autoButtonCaption;
+    if (autoButton_->text() != autoCaption) autoButton_->setText(autoCaption);
     if (autoMenu_->isChecked() != v.autoMenuChecked) autoMenu_->setChecked(v.autoMenuChecked);
     if (cardRegistered_->isHidden() == v.cardRegisteredVisible)
         cardRegistered_->setVisible(v.cardRegisteredVisible);
@@ -211,13 +263,11 @@ void BingoCardWindow::enterNumber(CellIndex cell, const QPoint& globalPosition) 
 
 void BingoCardWindow::tell(Notice notice) {
     if (notice != Notice::PleaseGetHost) return;
-    QMessageBox box(QMessageBox::NoIcon, MessageTitle(), QStringLiteral("Please Get Host"),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowMessage(this, QMessageBox::Information, tr("Please Get Host"));
 }
 
 void BingoCardWindow::showProblem(const QString& message) {
-    QMessageBox::warning(this, MessageTitle(), message);
+    ShowMessage(this, QMessageBox::Warning, message);
 }
 
 void BingoCardWindow::showCalledWindow() {

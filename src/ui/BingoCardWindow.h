@@ -3,7 +3,8 @@
 // buttons, the two game selectors, the host, the counters and the menus. It
 // mirrors the session's models and forwards every click, choice and typed
 // text to the session; the called-numbers window and the game editors are
-// opened from its menus.
+// opened from its menus. It is laid out to fit any font and grows with the
+// card; the status line at the bottom is kept for what happens in a game.
 
 #include "card/CellIndex.h"
 #include "session/BingoSession.h"
@@ -13,12 +14,15 @@
 #include <QPointer>
 
 class CalledWindow;
+class CardFrame;
 class GameSelector;
 class NumberMenus;
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 class BingoCardWindow : public QMainWindow {
     Q_OBJECT
@@ -40,18 +44,22 @@ protected:
 private:
     using Command = void (BingoSession::*)();
 
-    void addCard(QWidget* client);
-    void addButtons(QWidget* client);
-    QPushButton* addButton(QWidget* client, const char* name, const QString& caption, QRect twips,
-                           Command command);
-    void addSelectors(QWidget* client);
-    void addHostFrame(QWidget* client);
-    void addCounters(QWidget* client);
-    QLabel* addLabel(QWidget* client, const char* name, const QString& caption, QRect twips);
+    void addCard(QWidget* client, QVBoxLayout* column);
+    QVBoxLayout* addButtons(QWidget* client);
+    QPushButton* addButton(QWidget* client, const char* name, const QString& caption, Command command);
+    void addSelectors(QWidget* client, QVBoxLayout* column);
+    void addHostFrame(QWidget* client, QVBoxLayout* column);
+    QHBoxLayout* addCounters(QWidget* client);
+    QLabel* addLabel(QWidget* client, const char* name, const QString& caption);
+    void addKeys();
+    void setPlayOrder();
     void buildMenus();
     void buildFileMenu();
     void buildSettingsMenu();
     void buildGameMenu();
+    void buildHelpMenu();
+    void showAbout();
+    void showHowToPlay();
 
     void showState();
     void showCounters();
@@ -72,10 +80,17 @@ private:
     NumberMenus* numberMenus_ = nullptr;
     QPointer<CalledWindow> called_;  // created on first use
 
+    CardFrame* card_ = nullptr;
     QPushButton* clearCard_ = nullptr;
     QPushButton* newCard_ = nullptr;
     QPushButton* getNumbers_ = nullptr;
+    QPushButton* registerCard_ = nullptr;
     QPushButton* autoButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* claimBingo_ = nullptr;
+    QPushButton* claimJackPot_ = nullptr;
+    QPushButton* jackPotOff_ = nullptr;
+    QPushButton* getHost_ = nullptr;
     GameSelector* bingoSelector_ = nullptr;
     GameSelector* jackPotSelector_ = nullptr;
     QLineEdit* host_ = nullptr;

@@ -1,34 +1,45 @@
 #include "ui/BingoGameWindow.h"
 
 #include "games/BingoGameEditor.h"
-#include "ui/Twips.h"
+#include "ui/CellBoard.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// The small orientation grids: four to a frame, 135-twip cells 120 apart.
-constexpr int kGridBases[] = {120, 840, 1560, 2280};
-constexpr int kGridTop = 240;
-constexpr int kGridStep = 120;
-constexpr int kGridCellSize = 135;
+// The orientation grids are small pictures without numbers.
+constexpr int kOrientationCell = 9;
 
 }  // namespace
 
+// Name on top; the pattern with the buttons and "Twisted" to its right; the
+// game selector below; then the two rows of orientation grids.
 BingoGameWindow::BingoGameWindow(BingoGameEditor& editor, QWidget* mainWindow)
-    : EditorWindowBase(editor, mainWindow, QStringLiteral("BingoGame"), QStringLiteral("Bingo Game"),
-                       QSize(3180, 4515)),
-      editor_(editor) {
-    QLabel* nameLabel = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Name:"), {120, 120, 855, 255});
-    addNameBox(nameLabel, {600, 120, 2415, 285});
-    addPatternGrid(addFrame(QStringLiteral("Frame1"), QStringLiteral("Bingo Game"), {120, 480, 1455, 1695}));
-    addButtons();
-    addTwistedBox();
-    QLabel* gameLabel = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Game:"), {120, 2280, 615, 255});
-    addSelector(gameLabel, {720, 2280, 2415, 315});
-    addOrientationFrames();
+    : EditorWindowBase(editor, mainWindow, QStringLiteral("BingoGame"), tr("Bingo Game")), editor_(editor) {
+    auto* layout = new QGridLayout(this);
+    QLabel* nameLabel = addLabel(QStringLiteral("Label2"), tr("&Name:"));
+    layout->addWidget(nameLabel, 0, 0);
+    layout->addWidget(addNameBox(nameLabel), 0, 1, 1, 2);
+
+    QGroupBox* pattern = addFrame(QStringLiteral("Frame1"), tr("Bingo Game"));
+    addPatternGrid(pattern);
+    layout->addWidget(pattern, 1, 0, 1, 2);
+    layout->addLayout(addButtons(), 1, 2);
+
+    QLabel* gameLabel = addLabel(QStringLiteral("Label3"), tr("&Game:"));
+    layout->addWidget(gameLabel, 2, 0);
+    layout->addWidget(addSelector(gameLabel), 2, 1, 1, 2);
+    addOrientationFrames(layout, 3);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
 }
 
 void BingoGameWindow::refreshFromModel() {
@@ -37,40 +48,47 @@ void BingoGameWindow::refreshFromModel() {
     mirrorOrientations();
 }
 
-void BingoGameWindow::addButtons() {
-    addButton(QStringLiteral("Command1"), QStringLiteral("Add Game"), {1680, 600, 1455, 255},
-              [this] { return editor_.addGame(); });
-    addButton(QStringLiteral("Command4"), QStringLiteral("Change Game"), {1680, 900, 1455, 255},
-              [this] { return editor_.changeGame(); });
-    addButton(QStringLiteral("Command3"), QStringLiteral("Clear Game"), {1680, 1200, 1455, 255}, [this] {
+QVBoxLayout* BingoGameWindow::addButtons() {
+    auto* column = new QVBoxLayout;
+    column->addWidget(addButton(QStringLiteral("Command1"), tr("&Add Game"), [this] { return editor_.addGame(); }));
+    column->addWidget(
+        addButton(QStringLiteral("Command4"), tr("C&hange Game"), [this] { return editor_.changeGame(); }));
+    column->addWidget(addButton(QStringLiteral("Command3"), tr("&Clear Game"), [this] {
         editor_.clearGame();
         return EditorOutcome{};
-    });
-    addButton(QStringLiteral("Command2"), QStringLiteral("Ok"), {1680, 1500, 1455, 255}, [this] {
+    }));
+    column->addWidget(addButton(QStringLiteral("Command2"), tr("&Ok"), [this] {
         handBackToMainWindow();
         return editor_.ok();
-    });
+    }));
+    column->addWidget(addTwistedBox());
+    column->addStretch(1);
+    return column;
 }
 
-void BingoGameWindow::addTwistedBox() {
-    twistedBox_ = new QCheckBox(QStringLiteral("Twisted"), this);
+QCheckBox* BingoGameWindow::addTwistedBox() {
+    twistedBox_ = new QCheckBox(tr("&Twisted"), this);
     twistedBox_->setObjectName(QStringLiteral("Check1"));
-    PlaceInTwips(twistedBox_, 1680, 1800, 1335, 375);
     connect(twistedBox_, &QCheckBox::clicked, &editor_, &BingoGameEditor::setTwisted);
     connect(&editor_, &BingoGameEditor::twistedChanged, this, &BingoGameWindow::mirrorTwisted);
     mirrorTwisted();
+    return twistedBox_;
 }
 
 // Frame3 ("Twisted Game") holds orientations 1 to 4 in Label4..Label7, the
 // uncaptioned Frame2 below it orientations 5 to 8 in Label8..Label11.
-void BingoGameWindow::addOrientationFrames() {
-    QGroupBox* upper = addFrame(QStringLiteral("Frame3"), QStringLiteral("Twisted Game"), {120, 2640, 3015, 975});
-    QGroupBox* lower = addFrame(QStringLiteral("Frame2"), QString(), {120, 3480, 3015, 975});
+void BingoGameWindow::addOrientationFrames(QGridLayout* layout, int row) {
+    QGroupBox* upper = addFrame(QStringLiteral("Frame3"), tr("Twisted Game"));
+    QGroupBox* lower = addFrame(QStringLiteral("Frame2"), QString());
+    auto* upperRow = new QHBoxLayout(upper);
+    auto* lowerRow = new QHBoxLayout(lower);
     for (int o = 0; o < kOrientationCount; ++o) {
         QGroupBox* frame = o < 4 ? upper : lower;
-        const PatternGridLayout layout{kGridBases[o % 4], kGridTop, kGridStep, kGridCellSize};
-        orientationGrids_.emplace_back(frame, QStringLiteral("Label%1").arg(4 + o), layout);
+        orientationGrids_.emplace_back(frame, QStringLiteral("Label%1").arg(4 + o), kOrientationCell);
+        (o < 4 ? upperRow : lowerRow)->addWidget(orientationGrids_.back().board());
     }
+    layout->addWidget(upper, row, 0, 1, 3);
+    layout->addWidget(lower, row + 1, 0, 1, 3);
     connect(&editor_, &BingoGameEditor::orientationsChanged, this, &BingoGameWindow::mirrorOrientations);
     mirrorOrientations();
 }

@@ -10,6 +10,8 @@
 
 class BingoGameEditor;
 class QCheckBox;
+class QGridLayout;
+class QVBoxLayout;
 
 class BingoGameWindow : public EditorWindowBase {
     Q_OBJECT
@@ -19,9 +21,9 @@ public:
     void refreshFromModel() override;
 
 private:
-    void addButtons();
-    void addTwistedBox();
-    void addOrientationFrames();
+    QVBoxLayout* addButtons();
+    QCheckBox* addTwistedBox();
+    void addOrientationFrames(QGridLayout* layout, int row);
     void mirrorTwisted();
     void mirrorOrientations();
 

@@ -1,65 +1,72 @@
 #include "ui/CalledWindow.h"
 
 #include "chat/CallRegistry.h"
+#include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/ControlNames.h"
 #include "ui/StayOnTop.h"
-#include "ui/Twips.h"
-#include "ui/WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 CalledWindow::CalledWindow(const CallRegistry& registry, QWidget* parent)
     : QWidget(parent, Qt::Window), registry_(registry) {
     setObjectName(QStringLiteral("Called"));
-    setWindowTitle(QStringLiteral("Called"));
-    setFont(WindowFont());
-    setFixedSize(TwipsToPixels(1605), TwipsToPixels(5145));
-    addBoard();
-    addFooter();
+    setWindowTitle(tr("Called"));
+    auto* layout = new QVBoxLayout(this);
+    addBoard(layout);
+    addFooter(layout);
     SetStayOnTop(this, true);
 }
 
-void CalledWindow::addBoard() {
-    auto* frame = new QGroupBox(QStringLiteral("Numbers Called"), this);
+void CalledWindow::addBoard(QVBoxLayout* layout) {
+    auto* frame = new QGroupBox(tr("Numbers Called"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    PlaceInTwips(frame, 120, 0, 1455, 4215);
-    AddColumnHeadings(frame, QStringLiteral("Label2"));
+    auto* board = new CellBoard(5, 16, 0, frame);
+    (new QVBoxLayout(frame))->addWidget(board);
+    layout->addWidget(frame, 1);
+    AddColumnHeadings(board, QStringLiteral("Label2"));
     // Fifteen numbers a column: B 01..15 in the first, I 16..30 in the second.
     for (int k = 0; k < CallRegistry::kBoardSize; ++k) {
-        auto* label = new CellLabel(frame);
+        auto* label = new CellLabel(board);
         label->setObjectName(ArrayElementName(QStringLiteral("Label1"), k));
         label->setCaption(CallRegistry::BoardCaption(k));
-        PlaceInTwips(label, 120 + 240 * (k / 15), 480 + 240 * (k % 15), 255, 255);
+        board->place(label, k / 15, 1 + k % 15);
         board_[k] = label;
         showBoardColour(k);
     }
     connect(&registry_, &CallRegistry::boardColourChanged, this, &CalledWindow::showBoardColour);
 }
 
-void CalledWindow::addFooter() {
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+void CalledWindow::addFooter(QVBoxLayout* layout) {
+    auto* done = new QPushButton(tr("&Done"), this);
     done->setObjectName(QStringLiteral("Command1"));
-    PlaceInTwips(done, 120, 4320, 1455, 255);
     connect(done, &QPushButton::clicked, this, &QWidget::hide);
+    layout->addWidget(done);
 
-    auto* caption = new QLabel(QStringLiteral("Numbers Remaining"), this);
+    auto* caption = new QLabel(tr("Numbers Remaining"), this);
     caption->setObjectName(QStringLiteral("Label3"));
     caption->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(caption, 120, 4680, 1455, 255);
+    layout->addWidget(caption);
 
     remaining_ = new QLabel(this);
     remaining_->setObjectName(QStringLiteral("Label4"));
-    PlaceInTwips(remaining_, 600, 4920, 375, 255);
+    remaining_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(remaining_);
     showRemaining();
     connect(&registry_, &CallRegistry::numbersRemainingChanged, this, &CalledWindow::showRemaining);
 }
 
+// Red is a called number; it is also bold and ringed, for players who do not
+// tell red from the other grounds.
 void CalledWindow::showBoardColour(int index) {
-    board_[index]->setBackground(registry_.BoardColour(index));
+    const Colour colour = registry_.BoardColour(index);
+    board_[index]->setBackground(colour);
+    const bool called = colour == colours::Red;
+    board_[index]->setMarked(called, called ? tr("called") : QString());
 }
 
 void CalledWindow::showRemaining() {

@@ -3,6 +3,7 @@
 // from the chat in red, and how many numbers remain. It mirrors the
 // called-number registry, so it shows the right marks whenever it is shown,
 // however late it was created. "Done" hides it; it stays above other windows.
+// The board grows with the window.
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 class CallRegistry;
 class CellLabel;
 class QLabel;
+class QVBoxLayout;
 
 class CalledWindow : public QWidget {
     Q_OBJECT
@@ -18,8 +20,8 @@ public:
     CalledWindow(const CallRegistry& registry, QWidget* parent = nullptr);
 
 private:
-    void addBoard();
-    void addFooter();
+    void addBoard(QVBoxLayout* layout);
+    void addFooter(QVBoxLayout* layout);
     void showBoardColour(int index);
     void showRemaining();
 

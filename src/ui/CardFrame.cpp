@@ -1,40 +1,54 @@
 #include "ui/CardFrame.h"
 
 #include "card/Card.h"
+#include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/ControlNames.h"
-#include "ui/Twips.h"
 #include "wincheck/LineOverlays.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-void PlaceOverCell(CellLabel* label, CellIndex cell) {
-    PlaceInTwips(label, 120 + 240 * columnOf(cell), 480 + 240 * rowOf(cell), 255, 255);
+// The headings take the board's first row; the card's rows follow.
+void PlaceOverCell(CellBoard* board, CellLabel* label, CellIndex cell) {
+    board->place(label, columnOf(cell), rowOf(cell) + 1);
 }
 
 }  // namespace
 
 CardFrame::CardFrame(const Card& card, const LineOverlays& overlays, QWidget* parent)
-    : QGroupBox(QStringLiteral("Bingo Card"), parent), card_(card), overlays_(overlays) {
+    : QGroupBox(tr("Bingo Card"), parent), card_(card), overlays_(overlays) {
     setObjectName(QStringLiteral("Frame3"));
-    AddColumnHeadings(this, QStringLiteral("Label4"));
+    board_ = new CellBoard(5, 6, 0, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(board_);
+    AddColumnHeadings(board_, QStringLiteral("Label4"));
     addCells();
     addOverlays();  // created after the cells, so they lie above them
 }
 
 void CardFrame::addCells() {
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        auto* label = new CellLabel(this);
+        auto* label = new CellLabel(board_);
         label->setObjectName(ArrayElementName(QStringLiteral("Label3"), cell));
-        PlaceOverCell(label, cell);
+        label->setFocusPolicy(Qt::ClickFocus);
+        PlaceOverCell(board_, label, cell);
         connect(label, &CellLabel::clicked, this, [this, cell] { emit cellClicked(cell); });
         connect(label, &CellLabel::rightReleased, this,
                 [this, cell](const QPoint& at) { emit cellRightReleased(cell, at); });
+        connect(label, &CellLabel::moveRequested, this,
+                [this, cell](int columns, int rows) { moveFocus(cell, columns, rows); });
+        connect(label, &CellLabel::focusEntered, this, [this, cell] { takeTabStop(cell); });
         cells_[cell] = label;
         showNumber(cell);
         showMark(cell);
     }
+    for (CellIndex cell = 1; cell < kCellCount; ++cell) setTabOrder(cells_[cell - 1], cells_[cell]);
+    takeTabStop(0);
     connect(&card_, &Card::numberChanged, this, &CardFrame::showNumber);
     connect(&card_, &Card::markChanged, this, &CardFrame::showMark);
 }
@@ -44,10 +58,10 @@ void CardFrame::addOverlays() {
         const QString arrayName = QStringLiteral("Label%1").arg(LineOverlays::labelNumber(line.id));
         const LineOverlays::Overlay& overlay = overlays_.overlay(line.id);
         for (int e = 0; e < 5; ++e) {
-            auto* label = new CellLabel(this);
+            auto* label = new CellLabel(board_);
             label->setObjectName(ArrayElementName(arrayName, overlay[e].index));
             label->setBackground(LineOverlays::background(overlay[e].cell));
-            PlaceOverCell(label, overlay[e].cell);
+            PlaceOverCell(board_, label, overlay[e].cell);
             const CellIndex covered = overlay[e].cell;
             connect(label, &CellLabel::clicked, this,
                     [this, covered] { emit cellClicked(covered); });
@@ -65,7 +79,12 @@ void CardFrame::addOverlays() {
 
 void CardFrame::showNumber(CellIndex cell) { cells_[cell]->setCaption(card_.CellNumber(cell)); }
 
-void CardFrame::showMark(CellIndex cell) { cells_[cell]->setBackground(card_.MarkColour(cell)); }
+void CardFrame::showMark(CellIndex cell) {
+    CellLabel* label = cells_[cell];
+    label->setBackground(card_.MarkColour(cell));
+    const bool marked = card_.IsMarked(cell);
+    label->setMarked(marked, marked ? tr("marked") : QString());
+}
 
 // The model's signals name an element by its number within the array, which
 // for row and diagonal overlays is the covered cell, not the position.
@@ -86,4 +105,18 @@ void CardFrame::showOverlayVisibility(LineId line, int element) {
     if (!label) return;
     const bool visible = overlays_.element(line, element)->visible;
     if (label->isHidden() == visible) label->setVisible(visible);
+}
+
+// The arrows stop at the card's edges.
+void CardFrame::moveFocus(CellIndex from, int columns, int rows) {
+    const int column = std::clamp(columnOf(from) + columns, 0, 4);
+    const int row = std::clamp(rowOf(from) + rows, 0, 4);
+    cells_[cellAt(column, row)]->setFocus(Qt::OtherFocusReason);
+}
+
+// One tab stop for the whole card: the cell that had the focus last.
+void CardFrame::takeTabStop(CellIndex cell) {
+    cells_[focusCell_]->setFocusPolicy(Qt::ClickFocus);
+    focusCell_ = cell;
+    cells_[cell]->setFocusPolicy(Qt::StrongFocus);
 }

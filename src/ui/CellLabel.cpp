@@ -2,22 +2,33 @@
 
 #include "ui/Colours.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+namespace {
+
+// The number takes this share of the cell's height, so it grows with it.
+constexpr double kTextShare = 0.42;
+constexpr int kSmallestText = 6;
+constexpr int kSmallestRinged = 12;
+
+}  // namespace
 
 CellLabel::CellLabel(QWidget* parent) : QLabel(parent) {
-    setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CellLabel::setBackground(Colour colour) {
     if (painted_ && colour == background_) return;
     background_ = colour;
     painted_ = true;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(colour));
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
+    update();
 }
 
 void CellLabel::setCaption(const QString& caption) {
@@ -26,8 +37,90 @@ void CellLabel::setCaption(const QString& caption) {
     setAccessibleName(caption);
 }
 
+void CellLabel::setMarked(bool marked, const QString& description) {
+    if (accessibleDescription() != description) setAccessibleDescription(description);
+    if (marked_ == marked) return;
+    marked_ = marked;
+    update();
+}
+
+QColor CellLabel::fillColour() const { return ToQColor(background_, palette()); }
+
+QColor CellLabel::textColour() const {
+    const QPalette::ColorRole role =
+        background_ == colours::SystemWindowBackground ? QPalette::WindowText : QPalette::Text;
+    return ReadableTextOn(fillColour(), palette().color(role));
+}
+
+QFont CellLabel::paintFont() const {
+    QFont face = font();
+    face.setPixelSize(std::max(kSmallestText, static_cast<int>(height() * kTextShare)));
+    if (marked_) face.setBold(true);
+    return face;
+}
+
+void CellLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor fill = fillColour();
+    const QColor ink = textColour();
+    painter.fillRect(rect(), fill);
+    painter.setPen(ink);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    painter.setFont(paintFont());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+
+    // Tiny cells (the orientation grids) have no room for a ring.
+    if (marked_ && height() >= kSmallestRinged) {
+        const int inset = std::max(2, height() / 8);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ink, std::max(1.0, height() / 16.0)));
+        painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        focus.backgroundColor = fill;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
 void CellLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (!rect().contains(event->position().toPoint())) return;
     if (event->button() == Qt::LeftButton) emit clicked();
     if (event->button() == Qt::RightButton) emit rightReleased(event->globalPosition().toPoint());
+}
+
+void CellLabel::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        emit clicked();
+    } else if (menuKey) {
+        emit rightReleased(mapToGlobal(rect().center()));
+    } else if (event->key() == Qt::Key_Left) {
+        emit moveRequested(-1, 0);
+    } else if (event->key() == Qt::Key_Right) {
+        emit moveRequested(1, 0);
+    } else if (event->key() == Qt::Key_Up) {
+        emit moveRequested(0, -1);
+    } else if (event->key() == Qt::Key_Down) {
+        emit moveRequested(0, 1);
+    } else {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CellLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    emit focusEntered();
+    update();
+}
+
+void CellLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }

@@ -1,10 +1,16 @@
 #pragma once
-// A small bordered, centred label with a background colour: the cells of the
-// card, of the pattern grids and of the called-numbers board. Reports clicks
-// (left and right button releases) so windows can forward them.
+// One square cell of a board: a card cell, a pattern-grid cell, a column
+// heading or a number of the called-numbers board. It paints itself: the
+// model's colour as the ground (white and the system colour follow the
+// desktop palette), a text colour chosen to stay readable on that ground, the
+// number scaled with the cell, and for a marked cell a second cue besides
+// colour (bold text and a ring). It takes keyboard focus where its board lets
+// it: Space acts as a left click, the menu key as a right click, arrows ask
+// the board to move on.
 
 #include "card/Colour.h"
 
+#include <QColor>
 #include <QLabel>
 
 class CellLabel : public QLabel {
@@ -16,15 +22,32 @@ public:
     void setBackground(Colour colour);
     Colour background() const { return background_; }
     void setCaption(const QString& caption);
+    // A mark beyond its colour: bold, ringed, and `description` (e.g.
+    // "marked") for screen readers. An empty description when not marked.
+    void setMarked(bool marked, const QString& description = QString());
+    bool isMarked() const { return marked_; }
+
+    // The colours and font it paints with under its current palette and size.
+    QColor fillColour() const;
+    QColor textColour() const;
+    QFont paintFont() const;
 
 signals:
     void clicked();
     void rightReleased(const QPoint& globalPosition);
+    // An arrow key: move the focus by this many columns and rows.
+    void moveRequested(int columns, int rows);
+    void focusEntered();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Colour background_ = colours::White;
     bool painted_ = false;
+    bool marked_ = false;
 };

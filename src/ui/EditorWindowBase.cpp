@@ -1,8 +1,10 @@
 #include "ui/EditorWindowBase.h"
 
 #include "games/GameEditorBase.h"
+#include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
-#include "ui/Twips.h"
+#include "ui/Messages.h"
+#include "ui/Mnemonics.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -13,15 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace {
-
-void place(QWidget* widget, const QRect& twips) {
-    PlaceInTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-// Label1: cells of 255 twips, 240 apart, the first at (120, 360) in its frame.
-constexpr PatternGridLayout kPatternLayout{120, 360, 240, 255};
 
 bool isEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -32,11 +28,10 @@ bool isEnterKey(const QEvent* event) {
 }  // namespace
 
 EditorWindowBase::EditorWindowBase(GameEditorBase& editor, QWidget* mainWindow, const QString& name,
-                                   const QString& title, const QSize& clientTwips)
+                                   const QString& title)
     : QWidget(mainWindow, Qt::Window), editor_(editor), mainWindow_(mainWindow) {
     setObjectName(name);
     setWindowTitle(title);
-    setFixedSize(TwipsToPixels(clientTwips.width()), TwipsToPixels(clientTwips.height()));
     // Closing an editor never ends the program, even while the main window
     // is hidden behind the JackPot editor.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -55,42 +50,38 @@ void EditorWindowBase::refreshFromModel() {
     reloadSelectorList();
 }
 
-QLabel* EditorWindowBase::addLabel(QWidget* parent, const QString& name, const QString& caption,
-                                   const QRect& twips) {
-    auto* label = new QLabel(caption, parent);
+QLabel* EditorWindowBase::addLabel(const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, this);
     label->setObjectName(name);
-    place(label, twips);
     return label;
 }
 
-QGroupBox* EditorWindowBase::addFrame(const QString& name, const QString& caption, const QRect& twips) {
+QGroupBox* EditorWindowBase::addFrame(const QString& name, const QString& caption) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(name);
-    place(frame, twips);
     return frame;
 }
 
-QPushButton* EditorWindowBase::addButton(const QString& name, const QString& caption, const QRect& twips,
+QPushButton* EditorWindowBase::addButton(const QString& name, const QString& caption,
                                          std::function<EditorOutcome()> action) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    place(button, twips);
     connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] { report(action()); });
     return button;
 }
 
-void EditorWindowBase::addNameBox(QLabel* label, const QRect& twips) {
+QLineEdit* EditorWindowBase::addNameBox(QLabel* label) {
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("Text1"));
-    nameBox_->setAccessibleName(label->text());
+    nameBox_->setAccessibleName(WithoutMnemonic(label->text()));
     label->setBuddy(nameBox_);
-    place(nameBox_, twips);
     connect(nameBox_, &QLineEdit::textEdited, &editor_, &GameEditorBase::setName);
     connect(&editor_, &GameEditorBase::nameChanged, this, &EditorWindowBase::mirrorName);
     mirrorName(editor_.name());
+    return nameBox_;
 }
 
-void EditorWindowBase::addSelector(QLabel* label, const QRect& twips) {
+QComboBox* EditorWindowBase::addSelector(QLabel* label) {
     selector_ = new QComboBox(this);
     selector_->setObjectName(QStringLiteral("Combo1"));
     selector_->setEditable(true);
@@ -99,9 +90,8 @@ void EditorWindowBase::addSelector(QLabel* label, const QRect& twips) {
     // does not choose a game of that name (only choosing from the list does).
     selector_->setCompleter(nullptr);
     selector_->lineEdit()->installEventFilter(this);
-    selector_->setAccessibleName(label->text());
+    selector_->setAccessibleName(WithoutMnemonic(label->text()));
     label->setBuddy(selector_);
-    place(selector_, twips);
     connect(selector_, &QComboBox::activated, &editor_, &GameEditorBase::chooseItem);
     connect(selector_, &QComboBox::editTextChanged, &editor_, &GameEditorBase::setSelectorText);
     connect(&editor_, &GameEditorBase::recordsReloaded, this, &EditorWindowBase::reloadSelectorList);
@@ -109,10 +99,12 @@ void EditorWindowBase::addSelector(QLabel* label, const QRect& twips) {
     connect(&editor_, &GameEditorBase::nameReplaced, this, &EditorWindowBase::replaceSelectorItem);
     connect(&editor_, &GameEditorBase::selectorTextChanged, this, &EditorWindowBase::mirrorSelectorText);
     reloadSelectorList();
+    return selector_;
 }
 
-void EditorWindowBase::addPatternGrid(QWidget* frame) {
-    pattern_.emplace(frame, QStringLiteral("Label1"), kPatternLayout);
+void EditorWindowBase::addPatternGrid(QGroupBox* frame) {
+    pattern_.emplace(frame, QStringLiteral("Label1"), 0);
+    (new QVBoxLayout(frame))->addWidget(pattern_->board());
     for (CellIndex i = 0; i < kCellCount; ++i) {
         connect(pattern_->cell(i), &CellLabel::clicked, &editor_, [this, i] { editor_.clickCell(i); });
     }
@@ -146,10 +138,9 @@ bool EditorWindowBase::eventFilter(QObject* watched, QEvent* event) {
 
 void EditorWindowBase::report(const EditorOutcome& outcome) {
     if (!outcome.hasMessage()) return;
-    const auto icon =
-        outcome.result == EditorOutcome::Result::SaveFailed ? QMessageBox::Warning : QMessageBox::NoIcon;
-    QMessageBox box(icon, outcome.messageTitle, outcome.messageText, QMessageBox::Ok, this);
-    box.exec();
+    const auto icon = outcome.result == EditorOutcome::Result::SaveFailed ? QMessageBox::Warning
+                                                                           : QMessageBox::Information;
+    ShowMessage(this, icon, outcome.messageText);
 }
 
 void EditorWindowBase::mirrorName(const QString& name) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the Bingo and JackPot editor windows share: a fixed-size top-level
+// What the Bingo and JackPot editor windows share: a resizable top-level
 // window that mirrors a game editor model, with the name box, the pattern
 // grid, the editor's own game selector and buttons whose outcome may call for
 // a message box. "Ok" hides the window and brings the main window back; the
@@ -30,22 +30,19 @@ public:
     virtual void refreshFromModel();
 
 protected:
-    // `clientTwips` is the size of the client area; positions of all the
-    // helpers below are QRects in twips relative to the given parent.
-    EditorWindowBase(GameEditorBase& editor, QWidget* mainWindow, const QString& name, const QString& title,
-                     const QSize& clientTwips);
+    // The helpers below make the controls; each window lays them out.
+    EditorWindowBase(GameEditorBase& editor, QWidget* mainWindow, const QString& name, const QString& title);
 
-    QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
-    QGroupBox* addFrame(const QString& name, const QString& caption, const QRect& twips);
+    QLabel* addLabel(const QString& name, const QString& caption);
+    QGroupBox* addFrame(const QString& name, const QString& caption);
     // Runs `action` on a click and shows the message its outcome carries.
-    QPushButton* addButton(const QString& name, const QString& caption, const QRect& twips,
-                           std::function<EditorOutcome()> action);
+    QPushButton* addButton(const QString& name, const QString& caption, std::function<EditorOutcome()> action);
     // Text1, named for the player by `label`.
-    void addNameBox(QLabel* label, const QRect& twips);
+    QLineEdit* addNameBox(QLabel* label);
     // Combo1, named for the player by `label`.
-    void addSelector(QLabel* label, const QRect& twips);
-    // Label1, the pattern the player draws on, inside `frame`.
-    void addPatternGrid(QWidget* frame);
+    QComboBox* addSelector(QLabel* label);
+    // Label1, the pattern the player draws on, filling `frame`.
+    void addPatternGrid(QGroupBox* frame);
 
     // "Ok" before the store is saved: this window goes, the main window comes.
     void handBackToMainWindow();

@@ -2,33 +2,48 @@
 
 #include "games/JackPotGameEditor.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
+// The game selector on top; the pattern below it, with the buttons and then
+// the name to its right.
 JackPotGameWindow::JackPotGameWindow(JackPotGameEditor& editor, QWidget* mainWindow)
-    : EditorWindowBase(editor, mainWindow, QStringLiteral("JackPotGame"), QStringLiteral("JackPot Game"),
-                       QSize(3225, 2280)),
+    : EditorWindowBase(editor, mainWindow, QStringLiteral("JackPotGame"), tr("JackPot Game")),
       editor_(editor) {
-    QLabel* gameLabel =
-        addLabel(this, QStringLiteral("Label3"), QStringLiteral("JackPot Game:"), {120, 120, 1335, 255});
-    addSelector(gameLabel, {1320, 120, 1815, 315});
-    addPatternGrid(addFrame(QStringLiteral("Frame1"), QStringLiteral("Bingo Game"), {120, 480, 1455, 1695}));
-    addButtons();
-    QLabel* nameLabel = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Name:"), {1680, 1680, 855, 255});
-    addNameBox(nameLabel, {1680, 1920, 1455, 285});
+    auto* layout = new QGridLayout(this);
+    QLabel* gameLabel = addLabel(QStringLiteral("Label3"), tr("&JackPot Game:"));
+    layout->addWidget(gameLabel, 0, 0);
+    layout->addWidget(addSelector(gameLabel), 0, 1);
+
+    QGroupBox* pattern = addFrame(QStringLiteral("Frame1"), tr("Bingo Game"));
+    addPatternGrid(pattern);
+    layout->addWidget(pattern, 1, 0);
+    layout->addLayout(addButtons(), 1, 1);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(0, 1);
 }
 
-void JackPotGameWindow::addButtons() {
-    addButton(QStringLiteral("Command1"), QStringLiteral("Add Game"), {1680, 480, 1455, 255},
-              [this] { return editor_.addGame(); });
-    addButton(QStringLiteral("Command4"), QStringLiteral("Change Game"), {1680, 780, 1455, 255},
-              [this] { return editor_.changeGame(); });
-    addButton(QStringLiteral("Command3"), QStringLiteral("Clear Game"), {1680, 1080, 1455, 255}, [this] {
+QVBoxLayout* JackPotGameWindow::addButtons() {
+    auto* column = new QVBoxLayout;
+    column->addWidget(addButton(QStringLiteral("Command1"), tr("&Add Game"), [this] { return editor_.addGame(); }));
+    column->addWidget(
+        addButton(QStringLiteral("Command4"), tr("C&hange Game"), [this] { return editor_.changeGame(); }));
+    column->addWidget(addButton(QStringLiteral("Command3"), tr("&Clear Game"), [this] {
         editor_.clearGame();
         return EditorOutcome{};
-    });
-    addButton(QStringLiteral("Command2"), QStringLiteral("Ok"), {1680, 1380, 1455, 255}, [this] {
+    }));
+    column->addWidget(addButton(QStringLiteral("Command2"), tr("&Ok"), [this] {
         handBackToMainWindow();
         return editor_.ok();
-    });
+    }));
+    column->addStretch(1);
+    QLabel* nameLabel = addLabel(QStringLiteral("Label2"), tr("&Name:"));
+    column->addWidget(nameLabel);
+    column->addWidget(addNameBox(nameLabel));
+    return column;
 }

@@ -7,6 +7,7 @@
 #include "ui/EditorWindowBase.h"
 
 class JackPotGameEditor;
+class QVBoxLayout;
 
 class JackPotGameWindow : public EditorWindowBase {
     Q_OBJECT
@@ -14,7 +15,7 @@ public:
     JackPotGameWindow(JackPotGameEditor& editor, QWidget* mainWindow);
 
 private:
-    void addButtons();
+    QVBoxLayout* addButtons();
 
     JackPotGameEditor& editor_;
 };

@@ -1,18 +1,28 @@
 #include "ui/PatternGrid.h"
 
+#include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
-#include "ui/Twips.h"
+#include "ui/ControlNames.h"
 
-PatternGrid::PatternGrid(QWidget* frame, const QString& name, const PatternGridLayout& layout) {
+#include <QCoreApplication>
+
+PatternGrid::PatternGrid(QWidget* frame, const QString& name, int smallestCell)
+    : board_(new CellBoard(5, 5, smallestCell, frame)) {
     for (CellIndex i = 0; i < kCellCount; ++i) {
-        auto* cell = new CellLabel(frame);
-        cell->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
-        PlaceInTwips(cell, layout.left + layout.step * columnOf(i), layout.top + layout.step * rowOf(i),
-                     layout.size, layout.size);
+        auto* cell = new CellLabel(board_);
+        cell->setObjectName(ArrayElementName(name, i));
+        board_->place(cell, columnOf(i), rowOf(i));
         cells_[i] = cell;
     }
 }
 
+// Red cells are the pattern; they are drawn bold and ringed as well.
 void PatternGrid::showColours(const Grid<Colour>& colours) const {
-    for (CellIndex i = 0; i < kCellCount; ++i) cells_[i]->setBackground(colours[i]);
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        cells_[i]->setBackground(colours[i]);
+        const bool inPattern = colours[i] == colours::Red;
+        cells_[i]->setMarked(inPattern,
+                             inPattern ? QCoreApplication::translate("PatternGrid", "in the pattern")
+                                       : QString());
+    }
 }

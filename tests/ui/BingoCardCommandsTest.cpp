@@ -5,6 +5,7 @@
 
 #include "AnswerWhenShown.h"
 #include "MainWindowHarness.h"
+#include "ui/Mnemonics.h"
 #include "games/BingoGameEditor.h"
 
 #include <QAbstractItemView>
@@ -73,7 +74,7 @@ TEST_P(PleaseGetHost, IsShownWhenNoHostIsKnown) {
     EXPECT_EQ(title, "Quorvane");
     EXPECT_EQ(text, "Please Get Host");
     EXPECT_EQ(buttons, 1);
-    EXPECT_EQ(control<QPushButton>("Command6")->text(), "Auto Off");
+    EXPECT_EQ(WithoutMnemonic(control<QPushButton>("Command6")->text()), "Auto Off");
     EXPECT_TRUE(room.sent.isEmpty());
 }
 
@@ -84,13 +85,13 @@ TEST_F(MainWindowTest, AutoButtonLocksTheControlsThatWouldInterfere) {
     const char* locked[] = {"Combo1", "Combo2", "Command3", "Command9"};
 
     click("Command6");
-    EXPECT_EQ(control<QPushButton>("Command6")->text(), "Auto On");
+    EXPECT_EQ(WithoutMnemonic(control<QPushButton>("Command6")->text()), "Auto On");
     EXPECT_TRUE(menuItem("mnuAuto")->isChecked());
     for (const char* name : locked) EXPECT_FALSE(control(name)->isEnabled()) << name;
     EXPECT_FALSE(control("Command4")->isEnabled());
 
     click("Command6");
-    EXPECT_EQ(control<QPushButton>("Command6")->text(), "Auto Off");
+    EXPECT_EQ(WithoutMnemonic(control<QPushButton>("Command6")->text()), "Auto Off");
     EXPECT_FALSE(menuItem("mnuAuto")->isChecked());
     for (const char* name : locked) EXPECT_TRUE(control(name)->isEnabled()) << name;
     EXPECT_FALSE(control("Command4")->isEnabled()) << "New Card stays off after auto mode";
@@ -99,13 +100,13 @@ TEST_F(MainWindowTest, AutoButtonLocksTheControlsThatWouldInterfere) {
 TEST_F(MainWindowTest, AutoMenuItemSwitchesAutoModeButLocksNothing) {
     menuItem("mnuAuto")->trigger();
     EXPECT_TRUE(menuItem("mnuAuto")->isChecked());
-    EXPECT_EQ(control<QPushButton>("Command6")->text(), "Auto On");
+    EXPECT_EQ(WithoutMnemonic(control<QPushButton>("Command6")->text()), "Auto On");
     for (const char* name : {"Combo1", "Combo2", "Command3", "Command4", "Command9"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
 
     menuItem("mnuAuto")->trigger();
     EXPECT_FALSE(menuItem("mnuAuto")->isChecked());
-    EXPECT_EQ(control<QPushButton>("Command6")->text(), "Auto Off");
+    EXPECT_EQ(WithoutMnemonic(control<QPushButton>("Command6")->text()), "Auto Off");
 }
 
 TEST_F(MainWindowTest, ClickingACellTogglesItsMark) {
@@ -137,13 +138,13 @@ TEST_F(MainWindowTest, OverlayCoversACompletedLineAndClickingItUnmarksTheCell) {
     const CellIndex row1[] = {0, 5, 10, 15, 20};
     for (CellIndex i : row1) clickCell(i);
 
-    QWidget* frame = control("Frame3");
     for (CellIndex i : row1) {
         SCOPED_TRACE(i);
         auto* overlay = control<CellLabel>(QStringLiteral("Label11(%1)").arg(i));
         EXPECT_TRUE(overlay->isVisible());
         EXPECT_EQ(overlay->text(), cell(i)->text());
-        EXPECT_EQ(frame->childAt(cell(i)->geometry().center()), overlay) << "not above its cell";
+        EXPECT_EQ(cell(i)->parentWidget()->childAt(cell(i)->geometry().center()), overlay)
+            << "not above its cell";
     }
 
     QTest::mouseClick(control<CellLabel>("Label11(10)"), Qt::LeftButton);

@@ -1,10 +1,11 @@
 // The main window as the player and automation see it: every control under
-// its name with its caption, accessible name and place, the menu tree, and
-// the values it shows right after start-up.
+// its name with its caption and accessible name, the arrangement (what stands
+// left of and above what), the menu tree, and the values it shows right
+// after start-up.
 
+#include "Arrangement.h"
 #include "MainWindowHarness.h"
 #include "ui/StayOnTop.h"
-#include "ui/Twips.h"
 #include "wincheck/LineOverlays.h"
 
 #include <QAccessible>
@@ -18,14 +19,6 @@
 namespace uitest {
 namespace {
 
-// Labels, buttons and frames show a caption; text boxes and selectors don't.
-std::optional<QString> CaptionOf(const QWidget* widget) {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
-    return std::nullopt;
-}
-
 // What a screen reader or automation knows a control by: its accessible
 // name, and the names of the labels it is labelled by (on Linux an editable
 // selector's name is its text, so its label is what names it).
@@ -38,85 +31,84 @@ QStringList AccessibleNames(QWidget* widget) {
     return names;
 }
 
-QRect Pixels(const QRect& twips) {
-    return {TwipsToPixels(twips.left()), TwipsToPixels(twips.top()), TwipsToPixels(twips.width()),
-            TwipsToPixels(twips.height())};
-}
-
 struct ControlCase {
     const char* name;
     const char* caption;  // the accessible name as well
-    QRect twips;          // left, top, width, height within the parent; empty: not checked
 };
 
 const ControlCase kControls[] = {
-    {"Frame3", "Bingo Card", {120, 120, 1455, 1815}},
-    {"Label4(0)", "B", {120, 240, 255, 255}},
-    {"Label4(2)", "N", {600, 240, 255, 255}},
-    {"Label4(4)", "O", {1080, 240, 255, 255}},
-    {"Command3", "Clear Card", {1680, 240, 1095, 255}},
-    {"Command4", "New Card", {1680, 600, 1095, 255}},
-    {"Command9", "Get Numbers", {1680, 960, 1095, 255}},
-    {"Command7", "Register Card", {1680, 1320, 1095, 375}},
-    {"Command6", "Auto Off", {1680, 1800, 1095, 255}},
-    {"Command8", "Close", {1680, 2160, 1095, 255}},
-    {"Command1", "Bingo", {1680, 2520, 1095, 495}},
-    {"Command2", "JackPot", {1680, 3120, 1095, 495}},
-    {"Command11", "JackPot Off", {1680, 3720, 1095, 255}},
-    {"Label1", "Bingo Game:", {120, 1920, 1095, 255}},
-    {"Combo1", "Bingo Game:", {50, 2160, 1575, 315}},
-    {"Label2", "JackPot Game:", {120, 2450, 1215, 255}},
-    {"Combo2", "JackPot Game:", {50, 2640, 1575, 315}},
-    {"Frame1", "Host", {120, 3000, 1455, 975}},
-    {"txtHost", "Host", {}},
-    {"Command5", "Get Host", {}},
-    {"Label5", "Numbers Called", {}},
-    {"Label19", "0", {}},
-    {"Label18", "Numbers Left", {}},
-    {"Label20", "75", {}},
-    {"Label21", "Card Registered", {1560, 0, 1215, 255}},
+    {"Frame3", "Bingo Card"},       {"Label4(0)", "B"},
+    {"Label4(2)", "N"},             {"Label4(4)", "O"},
+    {"Command3", "Clear Card"},     {"Command4", "New Card"},
+    {"Command9", "Get Numbers"},    {"Command7", "Register Card"},
+    {"Command6", "Auto Off"},       {"Command8", "Close"},
+    {"Command1", "Bingo"},          {"Command2", "JackPot"},
+    {"Command11", "JackPot Off"},   {"Label1", "Bingo Game:"},
+    {"Combo1", "Bingo Game:"},      {"Label2", "JackPot Game:"},
+    {"Combo2", "JackPot Game:"},    {"Frame1", "Host"},
+    {"txtHost", "Host"},            {"Command5", "Get Host"},
+    {"Label5", "Numbers Called"},   {"Label19", "0"},
+    {"Label18", "Numbers Left"},    {"Label20", "75"},
+    {"Label21", "Card Registered"},
 };
 
-TEST_F(MainWindowTest, EveryControlHasItsNameCaptionAccessibleNameAndPlace) {
+TEST_F(MainWindowTest, EveryControlHasItsNameCaptionAndAccessibleName) {
     EXPECT_EQ(window->windowTitle(), "Bingo Card");
-    EXPECT_EQ(window->centralWidget()->size(), QSize(TwipsToPixels(2850), TwipsToPixels(4350)));
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.name);
         QWidget* widget = control(c.name);
-        if (const auto caption = CaptionOf(widget)) {
+        if (const auto caption = VisibleCaption(widget)) {
             EXPECT_EQ(*caption, c.caption);
         }
         EXPECT_TRUE(AccessibleNames(widget).contains(c.caption))
             << AccessibleNames(widget).join('|').toStdString();
-        if (!c.twips.isEmpty()) {
-            EXPECT_EQ(widget->geometry(), Pixels(c.twips));
-        }
     }
     EXPECT_TRUE(control<QComboBox>("Combo1")->isEditable());
     EXPECT_EQ(control<QLabel>("Label1")->buddy(), control("Combo1"));
     EXPECT_EQ(control<QLabel>("Label2")->buddy(), control("Combo2"));
 }
 
-// Automation reads each count as the label right of its caption on one row.
-TEST_F(MainWindowTest, EachCountStandsRightOfItsCaptionOnTheSameRow) {
-    const std::pair<const char*, const char*> rows[] = {{"Label5", "Label19"},
-                                                        {"Label18", "Label20"}};
-    for (const auto& [captionName, countName] : rows) {
-        SCOPED_TRACE(countName);
-        const QRect caption = control(captionName)->geometry();
-        const QRect count = control(countName)->geometry();
-        EXPECT_EQ(caption.top(), TwipsToPixels(4080));
-        EXPECT_EQ(count.top(), caption.top());
-        EXPECT_GT(count.left(), caption.right());
-        EXPECT_LE(count.right(), window->centralWidget()->width());
+// The card and the selectors and host below it on the left, the buttons top
+// to bottom on the right, the counters along the bottom.
+TEST_F(MainWindowTest, ControlsKeepTheirArrangement) {
+    const std::pair<const char*, const char*> leftOf[] = {
+        {"Frame3", "Command3"}, {"Combo1", "Command8"}, {"Frame1", "Command2"}, {"Label4(0)", "Label4(4)"},
+        {"Label5", "Label19"},  {"Label19", "Label18"}, {"Label18", "Label20"},
+    };
+    const std::pair<const char*, const char*> above[] = {
+        {"Frame3", "Label1"},    {"Label1", "Combo1"},      {"Combo1", "Label2"},    {"Label2", "Combo2"},
+        {"Combo2", "Frame1"},    {"txtHost", "Command5"},   {"Frame1", "Label5"},    {"Label21", "Command3"},
+        {"Command3", "Command4"}, {"Command4", "Command9"}, {"Command9", "Command7"}, {"Command7", "Command6"},
+        {"Command6", "Command8"}, {"Command8", "Command1"}, {"Command1", "Command2"}, {"Command2", "Command11"},
+        {"Label4(0)", "Label3(0)"},
+    };
+    for (const auto& [a, b] : leftOf) EXPECT_TRUE(LeftOf(control(a), control(b))) << a << " left of " << b;
+    for (const auto& [a, b] : above) EXPECT_TRUE(Above(control(a), control(b))) << a << " above " << b;
+    // Each count on its caption's row.
+    EXPECT_EQ(InWindow(control("Label19")).center().y(), InWindow(control("Label5")).center().y());
+    EXPECT_EQ(InWindow(control("Label20")).center().y(), InWindow(control("Label18")).center().y());
+}
+
+// The claim buttons are the big ones; Register Card is taller than a plain one.
+TEST_F(MainWindowTest, ClaimButtonsStandOutByHeightAndBoldness) {
+    const int plain = control("Command3")->height();
+    EXPECT_GT(control("Command7")->height(), plain);
+    for (const char* claim : {"Command1", "Command2"}) {
+        EXPECT_GT(control(claim)->height(), control("Command7")->height()) << claim;
+        EXPECT_TRUE(control(claim)->font().bold()) << claim;
     }
 }
 
 TEST_F(MainWindowTest, CellsShowTheCardAndEachOverlayLiesHiddenOverItsCell) {
     for (CellIndex i = 0; i < kCellCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(cell(i)->geometry(),
-                  Pixels({120 + 240 * columnOf(i), 480 + 240 * rowOf(i), 255, 255}));
+        if (columnOf(i) < 4) {
+            EXPECT_TRUE(LeftOf(cell(i), cell(i + 5)));
+        }
+        if (rowOf(i) < 4) {
+            EXPECT_TRUE(Above(cell(i), cell(i + 1)));
+        }
+        EXPECT_EQ(cell(i)->width(), cell(i)->height()) << "square";
         EXPECT_EQ(cell(i)->text(), session->card().CellNumber(i));
         EXPECT_EQ(cell(i)->background(), session->card().MarkColour(i));
     }
@@ -135,7 +127,17 @@ TEST_F(MainWindowTest, CellsShowTheCardAndEachOverlayLiesHiddenOverItsCell) {
     }
 }
 
-TEST_F(MainWindowTest, MenuBarHoldsFileSettingsAndGameInOrder) {
+// A bigger window gives a bigger card: the cells stay square and grow.
+TEST_F(MainWindowTest, TheCardGrowsWithTheWindow) {
+    const QSize before = cell(0)->size();
+    window->resize(window->size() * 2);
+    QCoreApplication::processEvents();
+    EXPECT_GT(cell(0)->width(), before.width());
+    EXPECT_EQ(cell(0)->width(), cell(0)->height());
+    EXPECT_TRUE(LeftOf(cell(0), cell(5)));
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsFileSettingsGameAndHelpInOrder) {
     struct MenuCase {
         const char* menu;
         const char* title;
@@ -153,18 +155,21 @@ TEST_F(MainWindowTest, MenuBarHoldsFileSettingsAndGameInOrder) {
          "Game",
          {"mnuBingo Bingo Game", "mnuSpaceing -", "mnuJackpot JackPot Game", "mnuSpppaaccing -",
           "mnuCalled Numbers Called"}},
+        {"mnuHelp", "Help", {"mnuHowToPlay How to Play", "mnuHelpSpace -", "mnuAbout About Quorvane"}},
     };
     QStringList bar;
-    for (QAction* action : window->menuBar()->actions()) bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"File", "Settings", "Game"}));
+    for (QAction* action : window->menuBar()->actions()) bar << WithoutMnemonic(action->text());
+    EXPECT_EQ(bar, (QStringList{"File", "Settings", "Game", "Help"}));
     for (const MenuCase& m : menus) {
         SCOPED_TRACE(m.menu);
         auto* menu = window->menuBar()->findChild<QMenu*>(m.menu);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->title(), m.title);
+        EXPECT_EQ(WithoutMnemonic(menu->title()), m.title);
         QStringList items;
-        for (QAction* a : menu->actions())
-            items << a->objectName() + ' ' + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        for (QAction* a : menu->actions()) {
+            const QString caption = WithoutMnemonic(a->text()).section(QLatin1Char('\t'), 0, 0);
+            items << a->objectName() + ' ' + (a->isSeparator() ? QStringLiteral("-") : caption);
+        }
         EXPECT_EQ(items, m.items);
     }
     EXPECT_TRUE(menuItem("mnuStay")->isCheckable());
@@ -189,7 +194,7 @@ TEST_F(MainWindowTest, NumberMenusArePopUpsOutsideTheMenuBar) {
 }
 
 TEST_F(MainWindowTest, StartsWithAutoOffNothingSelectedAndOnTop) {
-    EXPECT_EQ(control<QAbstractButton>("Command6")->text(), "Auto Off");
+    EXPECT_EQ(VisibleCaption(control("Command6")), "Auto Off");
     EXPECT_FALSE(menuItem("mnuAuto")->isChecked());
     EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "<Select One>");
     EXPECT_EQ(control<QComboBox>("Combo2")->currentText(), "<Select One>");

@@ -1,3 +1,4 @@
+#include "Arrangement.h"
 #include "card/Card.h"
 #include "games/BingoGameEditor.h"
 #include "games/GameStore.h"
@@ -30,6 +31,10 @@
 
 namespace {
 
+using uitest::Above;
+using uitest::LeftOf;
+using uitest::VisibleCaption;
+
 const Grid<Colour> kCorners = Picture({"#...#", ".....", "..#..", ".....", "#...#"});
 const Grid<Colour> kStamp = Picture({"##...", "##...", "..#..", ".....", "....."});
 
@@ -55,12 +60,6 @@ QString messageShownBy(const std::function<void()>& action) {
     return shown;
 }
 
-std::optional<QString> captionOf(const QWidget* widget) {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
-    return std::nullopt;
-}
 
 class BingoWindow : public ::testing::Test {
 protected:
@@ -128,7 +127,6 @@ protected:
 TEST_F(BingoWindow, HasEveryControlWithItsCaption) {
     EXPECT_EQ(window.objectName(), "BingoGame");
     EXPECT_EQ(window.windowTitle(), "Bingo Game");
-    EXPECT_EQ(window.size(), QSize(212, 301));  // 3180 x 4515 twips
     const QList<std::pair<QString, QString>> captions = {
         {"Label2", "Name:"},          {"Label3", "Game:"},         {"Command1", "Add Game"},
         {"Command4", "Change Game"},  {"Command3", "Clear Game"},  {"Command2", "Ok"},
@@ -137,17 +135,31 @@ TEST_F(BingoWindow, HasEveryControlWithItsCaption) {
     };
     for (const auto& [name, caption] : captions) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(captionOf(control(name)), caption);
+        EXPECT_EQ(VisibleCaption(control(name)), caption);
     }
     EXPECT_EQ(control("Text1")->accessibleName(), "Name:");
     EXPECT_EQ(control("Combo1")->accessibleName(), "Game:");
     EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "<Select One>");
     EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp"}));
-    // Label1 cells 240 twips apart from (120, 360); small grids 120 apart from
-    // their base, here Label9's 840 (its frame is Frame2).
-    EXPECT_EQ(control("Label1(6)")->geometry(), QRect(24, 40, 17, 17));
-    EXPECT_EQ(control("Label9(7)")->geometry(), QRect(64, 32, 9, 9));
-    EXPECT_EQ(control("Label9(7)")->parentWidget(), control("Frame2"));
+    // Orientations 5 to 8 are in the uncaptioned lower frame.
+    EXPECT_TRUE(control("Frame2")->isAncestorOf(control("Label9(7)")));
+    EXPECT_TRUE(control("Frame3")->isAncestorOf(control("Label4(0)")));
+}
+
+// The name on top, the pattern with the buttons right of it, the selector,
+// then the two rows of orientation grids.
+TEST_F(BingoWindow, ControlsKeepTheirArrangement) {
+    const std::pair<const char*, const char*> leftOf[] = {
+        {"Label2", "Text1"}, {"Frame1", "Command1"}, {"Label3", "Combo1"}, {"Label1(0)", "Label1(5)"},
+        {"Label4(24)", "Label5(0)"}, {"Label8(24)", "Label9(0)"},
+    };
+    const std::pair<const char*, const char*> above[] = {
+        {"Text1", "Frame1"},      {"Command1", "Command4"}, {"Command4", "Command3"}, {"Command3", "Command2"},
+        {"Command2", "Check1"},   {"Frame1", "Combo1"},     {"Combo1", "Frame3"},     {"Frame3", "Frame2"},
+        {"Label1(0)", "Label1(1)"},
+    };
+    for (const auto& [a, b] : leftOf) EXPECT_TRUE(LeftOf(control(a), control(b))) << a << " left of " << b;
+    for (const auto& [a, b] : above) EXPECT_TRUE(Above(control(a), control(b))) << a << " above " << b;
 }
 
 TEST_F(BingoWindow, ClicksDrawThePatternAndKeepTheCentreRed) {
@@ -188,7 +200,7 @@ TEST_F(BingoWindow, AddGameWithoutANameShowsTheMessageAndAddsNothing) {
     const QByteArray before = folder.readBytes("Quorvane.bak");
     click("Label1(0)");
 
-    EXPECT_EQ(clickShowingMessage("Command1"), "Name of Game|Please put the name to add BingoGame!");
+    EXPECT_EQ(clickShowingMessage("Command1"), "Quorvane|Please put the name to add BingoGame!");
     EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp"}));
     EXPECT_EQ(folder.readBytes("Quorvane.bak"), before);
     EXPECT_EQ(RedCells(shownGrid("Label1")), (std::set<CellIndex>{0, kCentreCell}));
@@ -215,7 +227,7 @@ TEST_F(BingoWindow, AStoreThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Quorvane.bak"));
     typeName("Top Left");
 
-    EXPECT_TRUE(clickShowingMessage("Command1").startsWith("Bingo Game|"));
+    EXPECT_TRUE(clickShowingMessage("Command1").startsWith("Quorvane|"));
     EXPECT_EQ(selectorItems(), QStringList({"Corners", "Stamp", "Top Left"}));
 }
 

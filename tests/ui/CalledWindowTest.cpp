@@ -2,9 +2,9 @@
 // 75 numbers, and always showing the registry's marks and count, whether it
 // was open, hidden or not yet created when the numbers were called.
 
+#include "Arrangement.h"
 #include "MainWindowHarness.h"
 #include "ui/CalledWindow.h"
-#include "ui/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,10 +42,9 @@ TEST_F(CalledWindowTest, OpensAsABoardOfTheSeventyFiveNumbersAboveOtherWindows) 
     EXPECT_TRUE(called->isVisible());
     EXPECT_EQ(called->windowTitle(), "Called");
     EXPECT_TRUE(called->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(called->size(), QSize(TwipsToPixels(1605), TwipsToPixels(5145)));
     EXPECT_EQ(called->findChild<QGroupBox*>("Frame1")->title(), "Numbers Called");
     EXPECT_EQ(called->findChild<QLabel*>("Label2(3)")->text(), "G");
-    EXPECT_EQ(called->findChild<QPushButton*>("Command1")->text(), "Done");
+    EXPECT_EQ(VisibleCaption(called->findChild<QPushButton*>("Command1")), "Done");
     EXPECT_EQ(called->findChild<QLabel*>("Label3")->text(), "Numbers Remaining");
     EXPECT_EQ(remaining(called), "75");
 
@@ -60,10 +59,31 @@ TEST_F(CalledWindowTest, OpensAsABoardOfTheSeventyFiveNumbersAboveOtherWindows) 
         CellLabel* label = number(called, b.k);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), b.caption);
-        EXPECT_EQ(label->pos(),
-                  QPoint(TwipsToPixels(120 + 240 * b.column), TwipsToPixels(480 + 240 * b.row)));
+        // Board cell (column, row) sits column cells right of and row cells
+        // below number 01, under the heading of its column.
+        const QPoint step = number(called, 16)->pos() - number(called, 0)->pos();
+        const QPoint down = number(called, 1)->pos() - number(called, 0)->pos();
+        EXPECT_EQ(label->pos(), number(called, 0)->pos() + b.column * QPoint(step.x(), 0) +
+                                    b.row * QPoint(0, down.y()));
+        EXPECT_TRUE(Above(called->findChild<QLabel*>(QStringLiteral("Label2(%1)").arg(b.column)), label));
         EXPECT_EQ(label->background(), colours::SystemWindowBackground);
     }
+    // The board, then "Done", then the count under its caption.
+    EXPECT_TRUE(Above(called->findChild<QWidget*>("Frame1"), called->findChild<QWidget*>("Command1")));
+    EXPECT_TRUE(Above(called->findChild<QWidget*>("Command1"), called->findChild<QWidget*>("Label3")));
+    EXPECT_TRUE(Above(called->findChild<QWidget*>("Label3"), called->findChild<QWidget*>("Label4")));
+}
+
+// A called number is told by more than its colour: bold and ringed, and a
+// screen reader says "called".
+TEST_F(CalledWindowTest, ACalledNumberCarriesASecondCueBesidesColour) {
+    typeHost("Host");
+    getNumbers({"Host: *** Starting New Game ***", "Host:  G - 52"});
+    CalledWindow* called = openCalled();
+    EXPECT_TRUE(number(called, 51)->isMarked());
+    EXPECT_EQ(number(called, 51)->accessibleDescription(), "called");
+    EXPECT_FALSE(number(called, 50)->isMarked());
+    EXPECT_EQ(number(called, 50)->accessibleDescription(), "");
 }
 
 TEST_F(CalledWindowTest, CalledNumbersTurnRedWhetherTheWindowIsShownHiddenOrNotYetOpen) {

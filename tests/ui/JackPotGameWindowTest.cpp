@@ -1,3 +1,4 @@
+#include "Arrangement.h"
 #include "card/Card.h"
 #include "games/GameStore.h"
 #include "games/GridPictures.h"
@@ -25,6 +26,10 @@
 
 namespace {
 
+using uitest::Above;
+using uitest::LeftOf;
+using uitest::VisibleCaption;
+
 const Grid<Colour> kFrame = Picture({"#####", "#...#", "#.#.#", "#...#", "#####"});
 const Grid<Colour> kCross = Picture({"..#..", "..#..", "#####", "..#..", "..#.."});
 
@@ -47,12 +52,6 @@ QString messageShownBy(const std::function<void()>& action) {
     return shown;
 }
 
-std::optional<QString> captionOf(const QWidget* widget) {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
-    return std::nullopt;
-}
 
 class JackPotWindow : public ::testing::Test {
 protected:
@@ -116,23 +115,28 @@ protected:
 TEST_F(JackPotWindow, HasEveryControlWithItsCaption) {
     EXPECT_EQ(window.objectName(), "JackPotGame");
     EXPECT_EQ(window.windowTitle(), "JackPot Game");
-    EXPECT_EQ(window.size(), QSize(215, 152));  // 3225 x 2280 twips
     const QList<std::pair<QString, QString>> captions = {
         {"Label3", "JackPot Game:"}, {"Label2", "Name:"},          {"Frame1", "Bingo Game"},
         {"Command1", "Add Game"},    {"Command4", "Change Game"},  {"Command3", "Clear Game"},
         {"Command2", "Ok"},
     };
-    for (const auto& [name, caption] : captions) EXPECT_EQ(captionOf(control(name)), caption) << name.toStdString();
+    for (const auto& [name, caption] : captions) EXPECT_EQ(VisibleCaption(control(name)), caption) << name.toStdString();
     EXPECT_EQ(control("Text1")->accessibleName(), "Name:");
     EXPECT_EQ(control("Combo1")->accessibleName(), "JackPot Game:");
     EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "<Select One>");
     EXPECT_EQ(selectorItems(), QStringList({"Frame", "Cross"}));
-    EXPECT_EQ(control("Text1")->geometry(), QRect(112, 128, 97, 19));
-    EXPECT_EQ(control("Label1(24)")->geometry(), QRect(72, 88, 17, 17));
+    // The selector on top; the pattern with the buttons, then the name, right of it.
+    const std::pair<const char*, const char*> leftOf[] = {
+        {"Label3", "Combo1"}, {"Frame1", "Command1"}, {"Frame1", "Text1"}, {"Label1(19)", "Label1(24)"}};
+    const std::pair<const char*, const char*> above[] = {
+        {"Combo1", "Frame1"},   {"Command1", "Command4"}, {"Command4", "Command3"},
+        {"Command3", "Command2"}, {"Command2", "Label2"}, {"Label2", "Text1"}};
+    for (const auto& [a, b] : leftOf) EXPECT_TRUE(LeftOf(control(a), control(b))) << a << " left of " << b;
+    for (const auto& [a, b] : above) EXPECT_TRUE(Above(control(a), control(b))) << a << " above " << b;
 }
 
 TEST_F(JackPotWindow, AddGameWithoutANameShowsTheMessageAndAddsNothing) {
-    EXPECT_EQ(clickShowingMessage("Command1"), "Name of Game|Please put the name to add JackpotGame!");
+    EXPECT_EQ(clickShowingMessage("Command1"), "Quorvane|Please put the name to add JackpotGame!");
     EXPECT_EQ(selectorItems(), QStringList({"Frame", "Cross"}));
     EXPECT_EQ(editor.recordCount(), 2);
 }
