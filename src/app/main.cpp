@@ -1,52 +1,111 @@
-// Start-up and shutdown of Quorvane: the chat library from the program's own
-// folder, the session over it, and the main window with its secondary
-// windows. A chat link that cannot start ends the program with error 10001.
+// Start-up and shutdown of Quorvane: the command line, the player's folder,
+// the chat library from the program's own folder, the session over it, and
+// the main window with its secondary windows. A chat link that cannot start
+// ends the program with error 10001.
 
 #include "chat/WadapiLibrary.h"
 #include "platform/EventPump.h"
+#include "platform/PlayerFolder.h"
 #include "platform/RandomSource.h"
 #include "session/BingoSession.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
+#include "ui/Messages.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QCommandLineParser>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr int kChatLinkError = 10001;
 const char* const kChatLinkErrorText = "Failed to initialize DDE layer";
 
+// The starter game stores installed beside the program.
+const QStringList kStarterFiles = {QStringLiteral("Quorvane.bak"), QStringLiteral("JackPotCrd.bak")};
+
+void SetIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+}
+
+// --help and --version are answered before any window system is touched, so
+// they work without a display. Returns the exit status when the program is
+// to end here.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays bingo beside your chat client: reads the host's calls from the chat, marks your "
+        "card and claims your wins."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's own options (-style, -platform ...) are left to QApplication.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments)) {
+        if (parser.unknownOptionNames().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+            return 2;
+        }
+        return std::nullopt;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // Without an application object yet, Qt cannot name the program itself.
+        QString text = parser.helpText();
+        text.replace(QLatin1String("<executable_name>"), QString());
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return std::nullopt;
+}
+
 // The fatal start-up error, in a message box and on the error output (for a
-// start without a desktop to look at). `detail` says why, when known.
-void ReportChatLinkFailure(const QString& detail) {
+// start without a desktop to look at). `reason` says why, when known.
+void ReportChatLinkFailure(const QString& reason) {
     const QString text =
         QStringLiteral("Error %1: %2").arg(kChatLinkError).arg(QLatin1String(kChatLinkErrorText));
-    const QString line = detail.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, detail);
+    const QString line = reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
     std::fprintf(stderr, "%s\n", qPrintable(line));
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok);
-    box.setInformativeText(detail);
-    box.exec();
+    ShowMessage(nullptr, QMessageBox::Critical, text, reason);
+}
+
+QString PlayerFiles(const QString& programFolder) {
+    const PlayerFolder chosen =
+        ChoosePlayerFolder(programFolder, IsWritableFolder(programFolder),
+                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), kStarterFiles);
+    if (!chosen.problem.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(chosen.problem));
+    return chosen.path;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetIdentity();
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    const QString folder = QCoreApplication::applicationDirPath();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+    const QString programFolder = QCoreApplication::applicationDirPath();
 
     QtEventPump pump;
     SeededRandom random;
-    auto library = std::make_unique<WadapiLibrary>(folder);
-    const QString libraryProblem = library->errorString();
-    BingoSession session(std::move(library), pump, random, folder);
+    auto library = std::make_unique<WadapiLibrary>(programFolder);
+    const WadapiLibrary& chatLibrary = *library;
+    BingoSession session(std::move(library), pump, random, PlayerFiles(programFolder));
     if (!session.StartUp()) {
-        ReportChatLinkFailure(libraryProblem);
+        const QString reason =
+            chatLibrary.isLoaded() ? chatLibrary.lastFailureReason() : chatLibrary.errorString();
+        ReportChatLinkFailure(reason);
         return 1;
     }
 

@@ -14,6 +14,7 @@ bool WadapiLibrary::load() {
                            .arg(QDir::toNativeSeparators(library_.fileName()), library_.errorString());
         return false;
     }
+    lastError_ = reinterpret_cast<LastErrorFunction>(library_.resolve("WadapiLastError"));
     return resolve("InitDDE", init_) && resolve("KillDDE", kill_) &&
            resolve("DapiRegister", register_) && resolve("DapiCommunicate", communicate_) &&
            resolve("DapiGetAllText", getAllText_);
@@ -48,4 +49,9 @@ void WadapiLibrary::DapiCommunicate(const QByteArray& appName, std::int16_t comm
 
 void WadapiLibrary::DapiGetAllText(const QByteArray& appName) {
     if (isLoaded()) getAllText_(appName.constData());
+}
+
+QString WadapiLibrary::lastFailureReason() const {
+    const char* reason = lastError_ ? lastError_() : nullptr;
+    return reason ? QString::fromUtf8(reason) : QString();
 }

@@ -18,6 +18,9 @@ public:
 
     bool isLoaded() const { return errorString_.isEmpty(); }
     QString errorString() const { return errorString_; }
+    // Why the last InitDDE failed, in the library's words, when the library
+    // offers the optional WadapiLastError (UTF-8); empty otherwise.
+    QString lastFailureReason() const;
 
     std::int16_t InitDDE(const QByteArray& appName, DapiStatusCallback status,
                          DapiMessageCallback message, DapiTextCallback text) override;
@@ -33,6 +36,7 @@ private:
     using KillFunction = void (*)();
     using AppFunction = void (*)(const char*);
     using CommunicateFunction = void (*)(const char*, std::int16_t, const char*, const char*);
+    using LastErrorFunction = const char* (*)();
 
     bool load();
     template <typename Function>
@@ -45,4 +49,5 @@ private:
     AppFunction register_ = nullptr;
     CommunicateFunction communicate_ = nullptr;
     AppFunction getAllText_ = nullptr;
+    LastErrorFunction lastError_ = nullptr;  // optional
 };
