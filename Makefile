@@ -4,8 +4,9 @@
 #                AddressSanitizer + UndefinedBehaviorSanitizer
 #   make bench - build and run the benchmarks
 #   make fuzz  - build the fuzzers and run each for a short while
+#   make package - build the Debian package (build/package/quorvane_*.deb)
 
-.PHONY: run test build deps bench fuzz clean
+.PHONY: run test build deps bench fuzz package clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -14,7 +15,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
+# Only what the program needs to run: itself, its chat library, the stores.
+run: deps
+	cmake --preset default
+	cmake --build --preset default --target runnable
 	./scripts/run.sh
 
 test: deps
@@ -34,6 +38,10 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	./scripts/fuzz.sh
+
+package: deps
+	cmake --preset package
+	cmake --build --preset package --target package
 
 clean:
 	rm -rf build

@@ -86,6 +86,8 @@ struct WritableCase {
     bool writable;
 };
 
+void PrintTo(const WritableCase& c, std::ostream* os) { *os << c.name; }
+
 class IsWritableFolderTest : public ::testing::TestWithParam<WritableCase> {};
 
 TEST_P(IsWritableFolderTest, SaysWhetherAFileCanBeCreated) {
