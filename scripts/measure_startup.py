@@ -1,10 +1,16 @@
-"""Start-up of the real program to its main window on screen.
+"""Start-up of the real program to its main window on screen, against a bare
+Qt Widgets window.
 
 Each run starts a private copy of the program (with a 1,000-game Bingo store
 and the file room over an empty chat) and takes the time from just before
 the program is started until the X server maps its window "Bingo Card". The
 map is seen as it happens, from `xev` watching the root window, not by
-polling. One warm-up run is left out; the median of the rest is printed.
+polling. The same is measured, run for run in turn, for a bare window (a
+QMainWindow holding one label, compiled by this script against the same
+Qt), so that the machine's load counts alike for both. Half a second after
+the map each one's resident memory is read. One warm-up run of each is left
+out; the medians and the ratios to the bare window are printed (targets:
+start-up within 1.5 times, memory within 1.2 times).
 
 Runs inside an X display and a D-Bus session; scripts/measure_startup.sh
 provides both.
@@ -18,6 +24,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 from pathlib import Path
@@ -27,9 +34,47 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from measure_common import Sandbox, SetupError, load_line, program_folder  # noqa: E402
 
 TITLE = "Bingo Card"
+BARE_TITLE = "Bare Window"
 STORE_GAMES = 1000
 TARGET_MS = 300.0
+TARGET_TIME_RATIO = 1.5
+TARGET_MEMORY_RATIO = 1.2
 MAP_TIMEOUT = 30.0
+SETTLE = 0.5
+
+BARE_WINDOW = r"""
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("%s"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Hello"), &window));
+    window.show();
+    return app.exec();
+}
+""" % BARE_TITLE
+
+
+def build_bare_window(folder):
+    """Compiles the bare window with the compiler and Qt the program uses."""
+    source = Path(folder) / "bare.cpp"
+    source.write_text(BARE_WINDOW)
+    binary = Path(folder) / "bare-window"
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], check=True,
+                           capture_output=True, text=True).stdout.split()
+    subprocess.run(["c++", "-std=c++17", "-O2", "-fPIC", str(source), "-o", str(binary), *flags],
+                   check=True)
+    return binary
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise SetupError(f"no resident size for process {pid}")
 
 
 class MapWatcher:
@@ -71,11 +116,12 @@ def window_name(window_id):
     return result.stdout.strip()
 
 
-def one_start(sandbox, watcher):
-    """Milliseconds from starting the program to its main window being mapped."""
+def one_start(command, title, cwd, env, watcher):
+    """Milliseconds from starting `command` to its window `title` being
+    mapped, and its resident memory in KiB shortly after."""
     watcher.drain()
     started = time.monotonic()
-    program = subprocess.Popen([str(sandbox.program)], cwd=sandbox.root, env=sandbox.environment(),
+    program = subprocess.Popen(command, cwd=cwd, env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                start_new_session=True)
     try:
@@ -83,10 +129,12 @@ def one_start(sandbox, watcher):
         while True:
             seen, window = watcher.next_map(max(0.0, deadline - time.monotonic()))
             # Qt sets the title before it maps a window; any other window is passed over.
-            if window_name(window) == TITLE:
-                return (seen - started) * 1000.0
+            if window_name(window) == title:
+                elapsed = (seen - started) * 1000.0
+                time.sleep(SETTLE)
+                return elapsed, resident_kib(program.pid)
     except queue.Empty:
-        raise SetupError(f'no window "{TITLE}" within {MAP_TIMEOUT:g} s') from None
+        raise SetupError(f'no window "{title}" within {MAP_TIMEOUT:g} s') from None
     finally:
         try:
             os.killpg(program.pid, signal.SIGTERM)
@@ -108,23 +156,49 @@ def main():
     except (SetupError, subprocess.CalledProcessError) as error:
         print(f"measure_startup: {error}", file=sys.stderr)
         return 1
+    scratch = tempfile.mkdtemp(prefix="quorvane-bare-")
+    try:
+        bare = build_bare_window(scratch)
+    except subprocess.CalledProcessError as error:
+        print(f"measure_startup: cannot build the bare window: {error}", file=sys.stderr)
+        return 1
+    program = ([str(sandbox.program)], TITLE, sandbox.root, sandbox.environment())
+    baseline = ([str(bare)], BARE_TITLE, scratch, sandbox.environment())
     watcher = MapWatcher()
     time.sleep(0.5)  # let xev select its events before the first start
     try:
         print(f"measure_startup: {source}/quorvane, {STORE_GAMES}-game store; {load_line()}")
-        one_start(sandbox, watcher)  # warm-up: file caches, fonts
-        times = [one_start(sandbox, watcher) for _ in range(args.runs)]
+        one_start(*program, watcher)  # warm-up: file caches, fonts
+        one_start(*baseline, watcher)
+        runs = []
+        for _ in range(args.runs):
+            runs.append((one_start(*program, watcher), one_start(*baseline, watcher)))
     except SetupError as error:
         print(f"measure_startup: {error}", file=sys.stderr)
         return 1
     finally:
         watcher.stop()
         sandbox.remove()
+        subprocess.run(["rm", "-rf", scratch], check=False)
+    times = [p[0] for p, _ in runs]
+    bare_times = [b[0] for _, b in runs]
+    memory = statistics.median(p[1] for p, _ in runs)
+    bare_memory = statistics.median(b[1] for _, b in runs)
     median = statistics.median(times)
-    print("measure_startup: runs (ms): " + " ".join(f"{t:.0f}" for t in times))
+    bare_median = statistics.median(bare_times)
+    print("measure_startup: program runs (ms): " + " ".join(f"{t:.0f}" for t in times))
+    print("measure_startup: bare window runs (ms): " + " ".join(f"{t:.0f}" for t in bare_times))
     verdict = "ok" if median <= TARGET_MS else f"MISSED by {median - TARGET_MS:.0f} ms"
     print(f"measure_startup: median start-up to window mapped: {median:.0f} ms "
           f"(target <= {TARGET_MS:.0f} ms: {verdict}); {load_line()}")
+    time_ratio = median / bare_median
+    memory_ratio = memory / bare_memory
+    print(f"measure_startup: bare window {bare_median:.0f} ms; program/bare = {time_ratio:.2f} "
+          f"(target <= {TARGET_TIME_RATIO}: {'ok' if time_ratio <= TARGET_TIME_RATIO else 'MISSED'})")
+    print(f"measure_startup: resident memory {memory / 1024:.1f} MiB, bare window "
+          f"{bare_memory / 1024:.1f} MiB; program/bare = {memory_ratio:.2f} "
+          f"(target <= {TARGET_MEMORY_RATIO}: "
+          f"{'ok' if memory_ratio <= TARGET_MEMORY_RATIO else 'MISSED'})")
     return 0
 
 

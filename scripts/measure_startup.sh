@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real program's start-up to its main window on screen, with a
-# 1,000-game Bingo store in a temporary copy of the program folder; prints
+# 1,000-game Bingo store in a temporary copy of the program folder, against a
+# bare Qt Widgets window built by the script; prints
 # each run and the median (target: 300 ms). Needs the program
 # (make build, or the bench-app build) and the bench preset's file tool:
 #

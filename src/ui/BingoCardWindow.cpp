@@ -168,17 +168,18 @@ void BingoCardWindow::addHostFrame(QWidget* client, QVBoxLayout* column) {
     column->addWidget(frame);
 }
 
-// Each count stands to the right of its caption on the same row.
+// Each count stands to the right of its caption on the same row; the two
+// pairs stand apart at either end, so they read as two.
 QHBoxLayout* BingoCardWindow::addCounters(QWidget* client) {
     auto* row = new QHBoxLayout;
     row->addWidget(addLabel(client, "Label5", tr("Numbers Called")));
     calledCount_ = addLabel(client, "Label19", QString());
+    calledCount_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(calledCount_);
-    row->addSpacing(row->spacing() * 3);
+    row->addStretch(1);
     row->addWidget(addLabel(client, "Label18", tr("Numbers Left")));
     numbersLeft_ = addLabel(client, "Label20", QString());
     row->addWidget(numbersLeft_);
-    row->addStretch(1);
 
     showCounters();
     const CallRegistry& registry = session_.registry();

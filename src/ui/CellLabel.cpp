@@ -70,13 +70,7 @@ void CellLabel::paintEvent(QPaintEvent*) {
     painter.setFont(paintFont());
     painter.drawText(rect(), Qt::AlignCenter, text());
 
-    // Tiny cells (the orientation grids) have no room for a ring.
-    if (marked_ && height() >= kSmallestRinged) {
-        const int inset = std::max(2, height() / 8);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ink, std::max(1.0, height() / 16.0)));
-        painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-    }
+    if (marked_) drawMarkCue(painter, ink);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -84,6 +78,24 @@ void CellLabel::paintEvent(QPaintEvent*) {
         focus.backgroundColor = fill;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+// A ring around a number; a dot in a cell without one (a pattern cell).
+// Tiny cells (the orientation grids) have no room for either.
+void CellLabel::drawMarkCue(QPainter& painter, const QColor& ink) const {
+    if (height() < kSmallestRinged) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (text().isEmpty()) {
+        const double radius = height() / 7.0;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawEllipse(QRectF(rect()).center(), radius, radius);
+        return;
+    }
+    const int inset = std::max(2, height() / 8);
+    painter.setPen(QPen(ink, std::max(1.0, height() / 16.0)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 void CellLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,7 +4,7 @@
 // model's colour as the ground (white and the system colour follow the
 // desktop palette), a text colour chosen to stay readable on that ground, the
 // number scaled with the cell, and for a marked cell a second cue besides
-// colour (bold text and a ring). It takes keyboard focus where its board lets
+// colour (bold text and a ring, or a dot in a cell without text). It takes keyboard focus where its board lets
 // it: Space acts as a left click, the menu key as a right click, arrows ask
 // the board to move on.
 
@@ -12,6 +12,8 @@
 
 #include <QColor>
 #include <QLabel>
+
+class QPainter;
 
 class CellLabel : public QLabel {
     Q_OBJECT
@@ -47,6 +49,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void drawMarkCue(QPainter& painter, const QColor& ink) const;
+
     Colour background_ = colours::White;
     bool painted_ = false;
     bool marked_ = false;

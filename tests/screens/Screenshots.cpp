@@ -1,0 +1,94 @@
+// Pictures of every window as a player sees them mid-game, for the README
+// and for looking the windows over at different scales and palettes. Runs
+// the real program's windows offscreen over the chat library's file room
+// (the caller sets WADAPI_ROOM=file and a transcript in which a host has
+// called some numbers), picks a game, gets the numbers and grabs each
+// window into a PNG.
+//
+//   quorvane_screenshots <program folder> <output folder> light|dark
+//
+// The scale comes from QT_SCALE_FACTOR, as for any Qt program.
+
+#include "../ui/Palettes.h"
+#include "chat/WadapiLibrary.h"
+#include "platform/EventPump.h"
+#include "platform/RandomSource.h"
+#include "session/BingoSession.h"
+#include "ui/BingoCardWindow.h"
+#include "ui/GameEditorWindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+bool Save(QWidget* window, const QDir& out, const QString& name) {
+    Settle();
+    const QString path = out.filePath(name + QStringLiteral(".png"));
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+void Trigger(QMainWindow& window, const char* item) {
+    if (auto* action = window.menuBar()->findChild<QAction*>(QString::fromLatin1(item))) action->trigger();
+}
+
+// Plays the player's part: the host, a game, one fetch of the calls.
+void PlayALittle(QMainWindow& window) {
+    window.findChild<QLineEdit*>(QStringLiteral("txtHost"))->setText(QStringLiteral("DemoHost"));
+    auto* games = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    const int game = games->findText(QStringLiteral("4 Lines"));
+    if (game >= 0) emit games->activated(game);
+    window.findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <program folder> <output folder> light|dark\n", argv[0]);
+        return 2;
+    }
+    const QString programFolder = QString::fromLocal8Bit(argv[1]);
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const bool dark = qstrcmp(argv[3], "dark") == 0;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(dark ? uitest::DarkFusionPalette() : uitest::LightFusionPalette());
+
+    QtEventPump pump;
+    SeededRandom random;
+    BingoSession session(std::make_unique<WadapiLibrary>(programFolder), pump, random, programFolder);
+    if (!session.StartUp()) {
+        std::fprintf(stderr, "the chat library did not start\n");
+        return 1;
+    }
+    BingoCardWindow window(session);
+    window.setEditorWindows(MakeEditorWindows(session, &window));
+    window.show();
+    PlayALittle(window);
+
+    bool saved = Save(&window, out, QStringLiteral("main"));
+    Trigger(window, "mnuCalled");
+    saved &= Save(window.findChild<QWidget*>(QStringLiteral("Called")), out, QStringLiteral("called"));
+    Trigger(window, "mnuBingo");
+    saved &= Save(window.findChild<QWidget*>(QStringLiteral("BingoGame")), out, QStringLiteral("bingo-editor"));
+    Trigger(window, "mnuJackpot");
+    saved &= Save(window.findChild<QWidget*>(QStringLiteral("JackPotGame")), out, QStringLiteral("jackpot-editor"));
+    session.ShutDown();
+    return saved ? 0 : 1;
+}
