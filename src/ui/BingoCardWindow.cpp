@@ -211,6 +211,7 @@ void BingoCardWindow::setPlayOrder() {
                               closeButton_, card_->cell(0)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    host_->setFocus();  // where play starts, once the window is shown
 }
 
 void BingoCardWindow::showCounters() {
