@@ -1,18 +1,77 @@
 #include "textio/Windows1252.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <array>
+#include <utility>
+
+// A table of the 32 bytes 0x80..0x9F, the only ones that differ from
+// Latin-1, rather than the platform's converter: the converter for this code
+// page pulls in ICU, which costs the program several megabytes and a part of
+// its start-up for one small table. The bytes are the ones that converter
+// gives: the five bytes the code page leaves undefined stand for the control
+// characters of the same value, both ways; an invisible formatting character
+// without a byte (a zero-width joiner, a variation selector) is left out; any
+// other character without a byte becomes the substitute 0x1A.
 
 namespace windows1252 {
+namespace {
 
-QString decode(QByteArrayView bytes) {
-    QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char kSubstitute = 0x1A;
+
+char16_t DecodeByte(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
+// Unicode's default-ignorable code points that have no byte here.
+bool IsIgnorable(char32_t point) {
+    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},
+        {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+        {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    for (const auto& [first, last] : kRanges)
+        if (point >= first && point <= last) return true;
+    return false;
+}
+
+// The byte for a code point, or the substitute when the code page has none.
+char EncodePoint(char32_t point) {
+    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return static_cast<char>(point);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == point) return static_cast<char>(0x80 + i);
+    return kSubstitute;
+}
+
+}  // namespace
+
+QString decode(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) *out++ = QChar(DecodeByte(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+// One byte per code point: a character outside the basic plane (a surrogate
+// pair) becomes one substitute, as does a lone surrogate.
 QByteArray encode(QStringView text) {
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
-    return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        char32_t point = unit.unicode();
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(unit, text[++i]);
+        if (IsIgnorable(point)) continue;
+        bytes.append(unit.isSurrogate() && point <= 0xFFFF ? kSubstitute : EncodePoint(point));
+    }
+    return bytes;
 }
 
 }  // namespace windows1252
