@@ -56,6 +56,9 @@ class InstalledProgram(unittest.TestCase):
     def test_everything_is_in_its_place(self):
         for name in ("quorvane", "libwadapi.so") + STORES:
             self.assertTrue((self.folder / name).is_file(), name)
+        host = self.prefix / "bin" / "quorvane-host"
+        if (BUILD / "bin" / "quorvane-host").exists():
+            self.assertTrue(host.resolve().is_file(), "quorvane-host is built but not installed")
         share = self.prefix / "share"
         for path in ("applications/org.quorvane.Quorvane.desktop",
                      "icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg",
@@ -95,8 +98,9 @@ class InstalledProgram(unittest.TestCase):
         self.assertIsNone(second.poll(), "the second start ended early")
         self.stop(second)
         self.assertEqual({p.name: p.stat().st_mtime for p in data.iterdir()}, before)
-        self.assertEqual(sorted(p.name for p in self.folder.iterdir()),
-                         sorted(["quorvane", "libwadapi.so", *STORES]))
+        installed = {"quorvane", "libwadapi.so", "quorvane-host", *STORES}
+        self.assertEqual({p.name for p in self.folder.iterdir()} - installed, set(),
+                         "the program wrote into its own read-only folder")
 
     # --- helpers ---------------------------------------------------------------
 
