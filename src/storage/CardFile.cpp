@@ -1,12 +1,11 @@
 #include "storage/CardFile.h"
 
 #include "storage/FieldReader.h"
+#include "storage/FieldText.h"
 #include "textio/Windows1252.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace {
 
@@ -14,23 +13,59 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
+// Why a cell's text cannot be kept, or an empty text when every one can.
+QString uncarriedCell(const Grid<QString>& numbers) {
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        if (const auto problem = FieldTextProblem(numbers[i]))
+            return QStringLiteral("the text of cell %1 cannot be kept: %2").arg(i + 1).arg(*problem);
+    }
+    return {};
+}
+
 }  // namespace
 
-textfile::WriteResult SaveCardFile(const QString& path, const Card& card) {
+Loaded<QByteArray> CardFileBytes(const Grid<QString>& numbers) {
+    if (const QString uncarried = uncarriedCell(numbers); !uncarried.isEmpty())
+        return Loaded<QByteArray>::failure(uncarried);
     QStringList lines;
-    for (CellIndex i = 0; i < kCellCount; ++i) lines.append(quoted(card.CellNumber(i)));
-    textfile::WriteResult result = textfile::writeLines(path, lines);
+    for (const QString& number : numbers) lines.append(quoted(number));
+    return Loaded<QByteArray>::success(textfile::lineFileBytes(lines));
+}
+
+Loaded<Grid<QString>> ParseCardFile(const QByteArray& bytes) {
+    Loaded<Grid<QString>> cells = readCellFields(windows1252::decode(bytes));
+    if (!cells.ok()) return cells;
+    // A text the program could not save again is not put on the card.
+    if (const QString uncarried = uncarriedCell(*cells.value); !uncarried.isEmpty())
+        return Loaded<Grid<QString>>::failure(uncarried);
+    return cells;
+}
+
+textfile::WriteResult SaveCardFile(const QString& path, const Card& card) {
+    Grid<QString> numbers;
+    for (CellIndex i = 0; i < kCellCount; ++i) numbers[i] = card.CellNumber(i);
+    const Loaded<QByteArray> bytes = CardFileBytes(numbers);
+    textfile::WriteResult result =
+        bytes.ok() ? textfile::writeBytes(path, *bytes.value) : textfile::WriteResult{false, bytes.error};
     if (!result.ok)
         result.error = QStringLiteral("The card file \"%1\" could not be saved: %2").arg(shown(path), result.error);
     return result;
 }
 
 Loaded<Grid<QString>> LoadCardFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const textfile::ReadBytes read = textfile::readBytesUpTo(path, kMaxCardFileBytes);
+    if (read.status == textfile::ReadBytes::Status::TooLarge)
         return Loaded<Grid<QString>>::failure(
-            QStringLiteral("The card file \"%1\" could not be opened: %2").arg(shown(path), file.errorString()));
-    Loaded<Grid<QString>> cells = readCellFields(windows1252::decode(file.readAll()));
+            QStringLiteral("The card file \"%1\" is larger than %2 kB, so it is not a card file; it was not read.")
+                .arg(shown(path))
+                .arg(kMaxCardFileBytes / 1024));
+    if (!read.ok())
+        return Loaded<Grid<QString>>::failure(
+            QStringLiteral("The card file \"%1\" could not be opened: %2")
+                .arg(shown(path), read.status == textfile::ReadBytes::Status::Missing
+                                      ? QStringLiteral("it does not exist")
+                                      : read.error));
+    Loaded<Grid<QString>> cells = ParseCardFile(read.bytes);
     if (!cells.ok())
         cells.error = QStringLiteral("The card file \"%1\" is not a whole card: %2.").arg(shown(path), cells.error);
     return cells;

@@ -3,21 +3,32 @@
 // card given out by a host and play it again. One line per cell in cell
 // order, each text in double quotes, CR LF, Windows-1252. Marks are not kept.
 // Reading is all or nothing: the caller puts the texts on the card only when
-// all 25 were read.
+// all 25 were read. Only texts that both the card files and the recovery
+// files carry unchanged are written or read (see FieldText.h).
 
 #include "card/Card.h"
 #include "card/CellIndex.h"
 #include "storage/Loaded.h"
 #include "textio/TextFile.h"
 
+#include <QByteArray>
 #include <QString>
+
+// Larger files are not read: a card file is well under 1 kB.
+inline constexpr qint64 kMaxCardFileBytes = 1 << 20;
+
+// The bytes of a card file, or why a text cannot be written in one.
+Loaded<QByteArray> CardFileBytes(const Grid<QString>& numbers);
+
+// The 25 number texts of a card file's bytes, or what is wrong with them.
+// Files by other programs with unquoted numbers read the same; anything after
+// the 25th field is not read.
+Loaded<Grid<QString>> ParseCardFile(const QByteArray& bytes);
 
 // Writes the card's 25 number texts; the old file stays whole on failure.
 textfile::WriteResult SaveCardFile(const QString& path, const Card& card);
 
 // The 25 number texts of a card file, or an error text naming the file.
-// Files by other programs with unquoted numbers read the same; anything after
-// the 25th field is not read.
 Loaded<Grid<QString>> LoadCardFile(const QString& path);
 
 // The path with ".crd" added when the player typed a file name without an

@@ -1,20 +1,22 @@
 #include "storage/RecoveryFiles.h"
 
-#include "storage/FileSetWriter.h"
+#include "storage/FieldText.h"
 #include "storage/RecoveryFormat.h"
-#include "storage/RecoverySeal.h"
+#include "storage/RecoverySet.h"
 #include "textio/Windows1252.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <optional>
-#include <vector>
 
 namespace {
 
 using ReadState = Loaded<RecoveryState>;
+
+const QStringList& setNames() {
+    static const QStringList names = {kPoolsFileName, kColoursFileName, kNumbersFileName};
+    return names;
+}
 
 QString shownPath(const QString& folder, const QString& name) {
     return QDir::toNativeSeparators(textfile::pathIn(folder, name));
@@ -32,39 +34,58 @@ Grid<QString> numbersOf(const Card& card) {
     return numbers;
 }
 
-std::optional<QByteArray> readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
-
-QString cannotOpen(const QString& folder, const QString& name) {
-    return QStringLiteral("The recovery file \"%1\" could not be opened.").arg(shownPath(folder, name));
-}
-
 QString damaged(const QString& folder, const QString& name, const QString& why) {
     return QStringLiteral("The recovery file \"%1\" is damaged: %2.").arg(shownPath(folder, name), why);
 }
 
-// Empty when the set is whole: sealed and matching its seal, or without a
-// seal at all (files left by earlier versions).
-QString sealProblem(const QString& folder, const QList<NamedBytes>& files) {
-    const QString sealPath = textfile::pathIn(folder, kRecoverySealName);
-    if (!QFileInfo::exists(sealPath)) return {};
-    const std::optional<QByteArray> seal = readBytes(sealPath);
-    if (!seal) return cannotOpen(folder, kRecoverySealName);
-    const QString unsealed = firstUnsealed(*seal, files);
-    if (unsealed.isEmpty()) return {};
-    if (unsealed == kRecoverySealName)
+QString problemOf(const QString& folder, const RecoverySetRead& read) {
+    switch (read.outcome) {
+    case RecoverySetRead::Outcome::Whole: break;
+    case RecoverySetRead::Outcome::CannotOpen:
+        return QStringLiteral("The recovery file \"%1\" could not be opened.").arg(shownPath(folder, read.name));
+    case RecoverySetRead::Outcome::TooLarge:
+        return QStringLiteral("The recovery file \"%1\" is larger than %2 kB, so it is not a recovery file "
+                              "this program wrote; it was not read.")
+            .arg(shownPath(folder, read.name))
+            .arg(kMaxRecoveryFileBytes / 1024);
+    case RecoverySetRead::Outcome::NotTogether:
+        return QStringLiteral("The recovery file \"%1\" does not belong with the other recovery files: "
+                              "their last writing was cut off.")
+            .arg(shownPath(folder, read.name));
+    case RecoverySetRead::Outcome::SealDamaged:
         return damaged(folder, kRecoverySealName, QStringLiteral("it does not list the recovery files"));
-    return QStringLiteral("The recovery file \"%1\" does not belong with the other recovery files: "
-                          "their last writing was cut off.")
-        .arg(shownPath(folder, unsealed));
+    }
+    return {};
 }
 
 QString textOf(const QList<NamedBytes>& files, const QString& name) {
     for (const NamedBytes& file : files) {
         if (file.name == name) return windows1252::decode(file.bytes);
+    }
+    return {};
+}
+
+// A pool number that reads as a tag would be taken for one when read back.
+std::optional<QString> poolTextProblem(const QString& number) {
+    if (isRecoveryTag(number)) return QStringLiteral("\"%1\" reads as a tag of the file").arg(number);
+    return FieldTextProblem(number);
+}
+
+// Why the state holds a text the files cannot carry, naming the file and
+// the place of the text; empty when every text can be written and read back.
+QString uncarriedText(const NumberPools::Pools& pools, const QString& calledCount, const Grid<QString>& numbers) {
+    for (int column = 0; column < int(pools.size()); ++column) {
+        for (const QString& number : pools[column]) {
+            if (const auto problem = poolTextProblem(number))
+                return QStringLiteral("%1: a number of pool %2 cannot be kept: %3")
+                    .arg(kPoolsFileName, QString(QLatin1Char("BINGO"[column])), *problem);
+        }
+    }
+    if (const auto problem = FieldTextProblem(calledCount))
+        return QStringLiteral("%1: the called count cannot be kept: %2").arg(kPoolsFileName, *problem);
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        if (const auto problem = FieldTextProblem(numbers[i]))
+            return QStringLiteral("%1: the text of cell %2 cannot be kept: %3").arg(kNumbersFileName).arg(i + 1).arg(*problem);
     }
     return {};
 }
@@ -76,6 +97,11 @@ ReadState parseSet(const QString& folder, const QList<NamedBytes>& files) {
     if (!colours.ok()) return ReadState::failure(damaged(folder, kColoursFileName, colours.error));
     const Loaded<Grid<QString>> numbers = readNumbersFile(textOf(files, kNumbersFileName));
     if (!numbers.ok()) return ReadState::failure(damaged(folder, kNumbersFileName, numbers.error));
+    // What the program could not write again is not put on the card either.
+    const QString uncarried = uncarriedText(pools.value->pools, pools.value->calledCount, *numbers.value);
+    if (!uncarried.isEmpty())
+        return ReadState::failure(QStringLiteral("The recovery files in \"%1\" hold a text this program does not "
+                                                 "use: %2.").arg(QDir::toNativeSeparators(folder), uncarried));
     return ReadState::success({pools.value->pools, pools.value->calledCount, *colours.value, *numbers.value});
 }
 
@@ -83,29 +109,26 @@ ReadState parseSet(const QString& folder, const QList<NamedBytes>& files) {
 
 textfile::WriteResult WriteRecoveryFiles(const QString& folder, const NumberPools::Pools& pools,
                                          const QString& calledCount, const Card& card) {
+    const Grid<QString> numbers = numbersOf(card);
+    if (const QString uncarried = uncarriedText(pools, calledCount, numbers); !uncarried.isEmpty())
+        return {false, QStringLiteral("The recovery files were not saved: %1.").arg(uncarried)};
     const QList<NamedBytes> files = {
         {kPoolsFileName, textfile::lineFileBytes(poolsFileLines(pools, calledCount))},
         {kColoursFileName, textfile::lineFileBytes(coloursFileLines(coloursOf(card)))},
-        {kNumbersFileName, textfile::lineFileBytes(numbersFileLines(numbersOf(card)))},
+        {kNumbersFileName, textfile::lineFileBytes(numbersFileLines(numbers))},
     };
-    std::vector<FileContent> writes = {{textfile::pathIn(folder, kRecoverySealName), sealOf(files)}};
-    for (const NamedBytes& file : files) writes.push_back({textfile::pathIn(folder, file.name), file.bytes});
-    textfile::WriteResult result = replaceFiles(writes);
+    textfile::WriteResult result = ReplaceRecoverySet(folder, files);
     if (!result.ok) result.error = QStringLiteral("The recovery files were not saved: %1").arg(result.error);
     return result;
 }
 
 ReadState ReadRecoveryFiles(const QString& folder) {
-    QList<NamedBytes> files;
-    for (const QString& name : {kPoolsFileName, kColoursFileName, kNumbersFileName}) {
-        const std::optional<QByteArray> bytes = readBytes(textfile::pathIn(folder, name));
-        if (!bytes) return ReadState::failure(cannotOpen(folder, name));
-        files.append({name, *bytes});
-    }
-    if (const QString problem = sealProblem(folder, files); !problem.isEmpty())
-        return ReadState::failure(problem);
-    return parseSet(folder, files);
+    const RecoverySetRead read = ReadRecoverySet(folder, setNames());
+    if (read.outcome != RecoverySetRead::Outcome::Whole) return ReadState::failure(problemOf(folder, read));
+    return parseSet(folder, read.files);
 }
+
+void SettleRecoveryFiles(const QString& folder) { SettleRecoverySet(folder, setNames()); }
 
 void RestoreCard(const RecoveryState& state, Card& card) {
     for (CellIndex i = 0; i < kCellCount; ++i) card.SetMarkColour(i, state.colours[i]);

@@ -4,18 +4,15 @@
 // the player can get the card back after the program was closed or failed.
 //
 // The three files "Recover.bak", "Recover1.bak" and "Recover2.bak" keep their
-// line formats (see RecoveryFormat.h). They are written as one set: all new
-// contents go to temporary files first; then the seal "Recover.set" (the
-// SHA-256 of each file, see RecoverySeal.h) is renamed into place, then the
-// three files. So whenever the program stops, either the seal matches all
-// three files, or it names new content that a file does not hold yet and the
-// reader refuses the set; a set mixing two cards is never accepted. The seal
-// goes first so that even the first write over files without a seal (left by
-// earlier versions) is covered. Such older files are still read when they
-// parse.
+// line formats (see RecoveryFormat.h) and are replaced as one sealed set (see
+// RecoverySet.h): whenever the program stops, Recover finds either the set
+// written last or the one before it, never a mix of two cards. Sets left by
+// versions without the seal are still read when they parse.
 //
-// Reading is all or nothing: every file is read and checked before success
-// is reported, and the caller applies the state only on success.
+// Only texts the files can carry are written (see FieldText.h): a card or
+// pool holding any other text is refused before anything is written. Reading
+// is all or nothing: every file is read and checked before success is
+// reported, and the caller applies the state only on success.
 
 #include "card/Card.h"
 #include "card/CellIndex.h"
@@ -33,14 +30,19 @@ struct RecoveryState {
     Grid<QString> numbers;
 };
 
-// Writes the set into `folder`. On failure the error names the file; a
-// folder that cannot be written leaves the old files as they were.
+// Writes the set into `folder`. On failure the error names the file or the
+// text that could not be written; the previous set stays readable.
 textfile::WriteResult WriteRecoveryFiles(const QString& folder, const NumberPools::Pools& pools,
                                          const QString& calledCount, const Card& card);
 
 // The state held by the set in `folder`, or an error text naming the file
-// that is missing, damaged or not part of the same set as the others.
+// that is missing, too large, damaged or not part of the same set as the
+// others.
 Loaded<RecoveryState> ReadRecoveryFiles(const QString& folder);
+
+// At start-up: finishes or clears away a writing of the set that was cut
+// off, so no temporary file of it is left.
+void SettleRecoveryFiles(const QString& folder);
 
 // Puts the recovered colours (unchanged, whatever their value) and number
 // texts on the card.

@@ -4,6 +4,7 @@
 #include "storage/PrintForm.h"
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +33,13 @@ std::optional<Colour> colourOf(const QString& field) {
 }
 
 }  // namespace
+
+bool isRecoveryTag(const QString& text) {
+    for (int column = 0; column < int(std::tuple_size_v<NumberPools::Pools>); ++column) {
+        if (text == poolTag(column)) return true;
+    }
+    return text == kCountTag;
+}
 
 QStringList poolsFileLines(const NumberPools::Pools& pools, const QString& calledCount) {
     QStringList lines;

@@ -24,6 +24,9 @@ struct PoolsAndCount {
     QString calledCount;
 };
 
+// "List1".."List5" and "Text5", the tags of "Recover.bak".
+bool isRecoveryTag(const QString& text);
+
 QStringList poolsFileLines(const NumberPools::Pools& pools, const QString& calledCount);
 QStringList coloursFileLines(const Grid<Colour>& colours);
 QStringList numbersFileLines(const Grid<QString>& numbers);

@@ -22,6 +22,14 @@ bool namesAllFiles(const QByteArray& seal, const QList<NamedBytes>& files) {
 
 }  // namespace
 
+bool sealNames(const QByteArray& seal, const NamedBytes& file) {
+    const QByteArray line = sealLine(file);
+    for (qsizetype at = seal.indexOf(line); at >= 0; at = seal.indexOf(line, at + 1)) {
+        if (at == 0 || seal[at - 1] == '\n') return true;
+    }
+    return false;
+}
+
 QByteArray sealOf(const QList<NamedBytes>& files) {
     QByteArray seal;
     for (const NamedBytes& file : files) seal += sealLine(file);

@@ -1,9 +1,8 @@
 #pragma once
 // The seal of a set of recovery files: a small file "Recover.set" with one
 // line per recovery file, its name and the SHA-256 of its bytes. It is
-// written before the recovery files and checked against them when they are
-// read, so a set whose writing was cut off part-way (old and new files side
-// by side, two different cards mixed) is recognised and refused.
+// checked against the files when they are read, so files that do not belong
+// together (two different cards mixed) are recognised and refused.
 
 #include <QByteArray>
 #include <QList>
@@ -18,6 +17,10 @@ struct NamedBytes {
 
 // The seal's bytes for these files, in their order.
 QByteArray sealOf(const QList<NamedBytes>& files);
+
+// Whether the seal holds this file's line: its name and the SHA-256 of
+// these bytes.
+bool sealNames(const QByteArray& seal, const NamedBytes& file);
 
 // Empty when the seal matches every file. Otherwise the name of the first
 // file that is not the one sealed, or kRecoverySealName when the seal itself

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <utility>
 
 namespace textfile {
 
@@ -18,7 +21,10 @@ QByteArray lineFileBytes(const QStringList& lines) {
 }
 
 WriteResult writeLines(const QString& path, const QStringList& lines) {
-    const QByteArray bytes = lineFileBytes(lines);
+    return writeBytes(path, lineFileBytes(lines));
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
     if (file.write(bytes) != bytes.size()) {
@@ -28,6 +34,23 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
     }
     if (!file.commit()) return {false, file.errorString()};
     return {true, {}};
+}
+
+ReadBytes readBytesUpTo(const QString& path, qint64 maxBytes) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {ReadBytes::Status::Missing, {}, {}};
+    if (info.isDir()) return {ReadBytes::Status::CannotOpen, {}, QStringLiteral("it is a folder")};
+    if (info.size() > maxBytes) return {ReadBytes::Status::TooLarge, {}, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {ReadBytes::Status::CannotOpen, {}, file.errorString()};
+    // The size above may be stale, or not known at all for a device.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) return {ReadBytes::Status::TooLarge, {}, {}};
+    return {ReadBytes::Status::Read, std::move(bytes), {}};
+}
+
+bool fitsWindows1252(const QString& text) {
+    return windows1252::decode(windows1252::encode(text)) == text;
 }
 
 std::optional<QStringList> readLines(const QString& path) {

@@ -21,6 +21,27 @@ QByteArray lineFileBytes(const QStringList& lines);
 
 // Writes each line followed by CR LF, replacing the file only on success.
 WriteResult writeLines(const QString& path, const QStringList& lines);
+// Writes the bytes, replacing the file only on success.
+WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+
+// A file read whole, but only when it is no larger than a limit: a file the
+// program never wrote (a damaged or foreign one) cannot make it read, decode
+// and hold gigabytes.
+struct ReadBytes {
+    enum class Status { Read, Missing, CannotOpen, TooLarge };
+    Status status = Status::Missing;
+    QByteArray bytes;  // the content, when Read
+    QString error;     // why it could not be opened, when CannotOpen
+
+    bool ok() const { return status == Status::Read; }
+};
+
+// Reads at most maxBytes + 1 bytes, so a larger file is never read whole.
+ReadBytes readBytesUpTo(const QString& path, qint64 maxBytes);
+
+// Whether `text` comes back the same after encoding to Windows-1252 and
+// decoding again; characters without a Windows-1252 form do not.
+bool fitsWindows1252(const QString& text);
 
 // Reads the whole file and splits it into lines at CR LF (a lone LF also ends
 // a line, a final line without a line end counts). nullopt when the file
