@@ -8,6 +8,7 @@
 #include "platform/PlayerFolder.h"
 #include "platform/RandomSource.h"
 #include "session/BingoSession.h"
+#include "storage/RecoveryFiles.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
 #include "ui/Messages.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString programFolder = QCoreApplication::applicationDirPath();
 
+    // A recovery writing cut off by a crash is finished or cleared away first.
+    SettleRecoveryFiles(folder);
+
     QtEventPump pump;
     SeededRandom random;
     auto library = std::make_unique<WadapiLibrary>(programFolder);
@@ -113,6 +117,8 @@ int main(int argc, char** argv) {
     window.setEditorWindows(MakeEditorWindows(session, &window));
     QObject::connect(&window, &BingoCardWindow::closed, &app, [] { QCoreApplication::exit(0); });
     window.show();
+    for (const StoreProblem& problem : session.storeProblems())
+        QMessageBox::warning(&window, QApplication::applicationName(), problem.message());
     const int status = app.exec();
     session.ShutDown();
     return status;

@@ -53,6 +53,7 @@ EditorOutcome BingoGameEditor::addGame() {
         return {EditorOutcome::Result::NameMissing, QStringLiteral("Name of Game"),
                 QStringLiteral("Please put the name to add BingoGame!")};
     }
+    if (auto refusal = nameRefusal()) return *refusal;
     records_.append(recordFromEditor());
     emit nameAppended(name());
     clearGame();
@@ -64,6 +65,7 @@ EditorOutcome BingoGameEditor::changeGame() {
     if (IsBuiltInGameName(selectorText())) return {EditorOutcome::Result::Ignored, {}, {}};
     const std::optional<int> position = chosenPosition();
     if (!position || !hasRecord(*position)) return {EditorOutcome::Result::Ignored, {}, {}};
+    if (auto refusal = nameRefusal()) return *refusal;
     records_[*position] = recordFromEditor();
     emit nameReplaced(*position, name());
     clearGame();
@@ -99,10 +101,15 @@ void BingoGameEditor::SelectBingoGame(int position) {
     card_.MarkCell(kCentreCell);
 }
 
-void BingoGameEditor::loadRecords() { records_ = LoadBingoStore(folder()); }
+void BingoGameEditor::loadRecords() {
+    BingoStoreContent content = ReadBingoStore(folder());
+    records_ = std::move(content.records);
+    basis_ = std::move(content.basis);
+}
 
 void BingoGameEditor::resetKindState() {
     records_.clear();
+    basis_ = {};
     setTwistedFlag(false);
     setOrientations(neverPaintedGrids());
     setRequiredFlags(OrientationFlags{});
@@ -169,4 +176,4 @@ void BingoGameEditor::setPreviewDepth(int depth) {
     if (previewShowing() != wasShowing) emit previewShowingChanged(previewShowing());
 }
 
-EditorOutcome BingoGameEditor::save() { return saveOutcome(windowTitle(), SaveBingoStore(folder(), records_)); }
+EditorOutcome BingoGameEditor::save() { return saveOutcome(windowTitle(), SaveBingoStore(folder(), records_, basis_)); }

@@ -6,6 +6,7 @@
 
 #include "games/GameEditorBase.h"
 #include "games/GameRecords.h"
+#include "games/GameStore.h"
 #include "games/Orientations.h"
 #include "games/RequiredFlags.h"
 
@@ -76,6 +77,7 @@ private:
     bool twisted_ = false;
     OrientationGrids orientations_;
     QList<BingoGameRecord> records_;
+    StoreBasis basis_;  // the records kept as read, and whether the file may be replaced
     OrientationFlags flags_{};
     int previewDepth_ = 0;
     unsigned selectionCount_ = 0;

@@ -1,5 +1,6 @@
 #include "games/GameEditorBase.h"
 
+#include "games/GameStore.h"
 #include "games/PatternGrids.h"
 
 GameEditorBase::GameEditorBase(const QString& folder, QObject* parent)
@@ -80,4 +81,10 @@ void GameEditorBase::setChosenPosition(std::optional<int> position) {
 EditorOutcome GameEditorBase::saveOutcome(const QString& windowTitle, const textfile::WriteResult& written) {
     if (written.ok) return {};
     return {EditorOutcome::Result::SaveFailed, windowTitle, written.error};
+}
+
+std::optional<EditorOutcome> GameEditorBase::nameRefusal() const {
+    const std::optional<QString> problem = GameNameProblem(name_);
+    if (!problem) return std::nullopt;
+    return EditorOutcome{EditorOutcome::Result::NameRefused, QStringLiteral("Name of Game"), *problem};
 }

@@ -76,6 +76,8 @@ protected:
     void setPattern(const Grid<Colour>& pattern);
     void setSelectionArmed(bool armed);
     static EditorOutcome saveOutcome(const QString& windowTitle, const textfile::WriteResult& written);
+    // The refusal of a name the store cannot keep, if the edited name is one.
+    std::optional<EditorOutcome> nameRefusal() const;
 
     virtual void loadRecords() = 0;
     // Everything of the kind's own back to a window never created: records

@@ -20,6 +20,7 @@ EditorOutcome JackPotGameEditor::addGame() {
         return {EditorOutcome::Result::NameMissing, QStringLiteral("Name of Game"),
                 QStringLiteral("Please put the name to add JackpotGame!")};
     }
+    if (auto refusal = nameRefusal()) return *refusal;
     records_.append({name(), pattern()});
     emit nameAppended(name());
     setPattern(ClearedGrid());
@@ -30,6 +31,7 @@ EditorOutcome JackPotGameEditor::changeGame() {
     ensureCreated();
     const std::optional<int> position = chosenPosition();
     if (!position || !hasRecord(*position)) return {EditorOutcome::Result::Ignored, {}, {}};
+    if (auto refusal = nameRefusal()) return *refusal;
     records_[*position] = {name(), pattern()};
     emit nameReplaced(*position, name());
     clearGame();
@@ -58,10 +60,15 @@ void JackPotGameEditor::SelectJackPotGame(int position) {
     card_.MarkCell(kCentreCell);
 }
 
-void JackPotGameEditor::loadRecords() { records_ = LoadJackPotStore(folder()); }
+void JackPotGameEditor::loadRecords() {
+    JackPotStoreContent content = ReadJackPotStore(folder());
+    records_ = std::move(content.records);
+    basis_ = std::move(content.basis);
+}
 
 void JackPotGameEditor::resetKindState() {
     records_.clear();
+    basis_ = {};
     setRequiredFlags(CellFlags{});
 }
 
@@ -71,4 +78,4 @@ void JackPotGameEditor::setRequiredFlags(const CellFlags& flags) {
     emit requiredFlagsChanged();
 }
 
-EditorOutcome JackPotGameEditor::save() { return saveOutcome(windowTitle(), SaveJackPotStore(folder(), records_)); }
+EditorOutcome JackPotGameEditor::save() { return saveOutcome(windowTitle(), SaveJackPotStore(folder(), records_, basis_)); }

@@ -5,6 +5,7 @@
 
 #include "games/GameEditorBase.h"
 #include "games/GameRecords.h"
+#include "games/GameStore.h"
 #include "games/RequiredFlags.h"
 
 #include <QList>
@@ -46,5 +47,6 @@ private:
 
     Card& card_;
     QList<JackPotGameRecord> records_;
+    StoreBasis basis_;  // the records kept as read, and whether the file may be replaced
     CellFlags flags_{};
 };

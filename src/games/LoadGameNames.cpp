@@ -4,7 +4,11 @@
 
 GameNames LoadGameNames(const QString& folder) {
     GameNames names;
-    for (const BingoGameRecord& record : LoadBingoStore(folder)) names.bingo.append(record.name);
-    for (const JackPotGameRecord& record : LoadJackPotStore(folder)) names.jackPot.append(record.name);
+    const BingoStoreContent bingo = ReadBingoStore(folder);
+    for (const BingoGameRecord& record : bingo.records) names.bingo.append(record.name);
+    if (bingo.basis.problem) names.problems.append(*bingo.basis.problem);
+    const JackPotStoreContent jackPot = ReadJackPotStore(folder);
+    for (const JackPotGameRecord& record : jackPot.records) names.jackPot.append(record.name);
+    if (jackPot.basis.problem) names.problems.append(*jackPot.basis.problem);
     return names;
 }

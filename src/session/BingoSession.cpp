@@ -65,6 +65,7 @@ bool BingoSession::StartUp() {
     pools_.clear();
     registry_->ClearCalledNumbers();
     const GameNames names = LoadGameNames(folder_);
+    storeProblems_ = names.problems;
     state_.update([&](MainWindowValues& v) {
         v.bingoGameNames = names.bingo;
         v.jackPotGameNames = names.jackPot;

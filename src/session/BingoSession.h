@@ -13,6 +13,7 @@
 #include "card/NumberPools.h"
 #include "chat/Tokenizer.h"
 #include "chat/TranscriptDigest.h"
+#include "games/StoreProblem.h"
 #include "session/MainWindowState.h"
 #include "wincheck/BuiltInGameRules.h"
 
@@ -65,6 +66,8 @@ public:
     // chat link, timer off, game names, "<Select One>". False when the chat
     // link could not be started (the caller reports error 10001 and exits).
     bool StartUp();
+    // What was wrong with the game stores when start-up read them.
+    const QList<StoreProblem>& storeProblems() const { return storeProblems_; }
     // Stops the chat link and ends any wait in progress; harmless twice.
     void ShutDown();
 
@@ -144,6 +147,7 @@ private:
     Tokenizer tokens_;  // GetToken's one remainder, shared by host detection and parsing
     TranscriptDigestCache digests_;  // the chat texts read last, so an unchanged chat is not read again
     QTimer timer_;
+    QList<StoreProblem> storeProblems_;
 
     // Whether a selector's text is the game a choice put there and nobody has
     // claimed yet: only then do the editors' flags belong to it.

@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -53,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Names, StoreNameRoundTrip,
                          ::testing::Values(QStringLiteral("List3"), QStringLiteral("Combo1"), QStringLiteral("List1"),
                                            QStringLiteral("Corners, big"), QStringLiteral("\"Quoted\" game"),
                                            QStringLiteral("   leading blanks"), QString(),
-                                           QString::fromUtf8("B¡ngo € game")));
+                                           QString::fromUtf8("B¡ngo € game"), QStringLiteral("lone\rCR"),
+                                           QStringLiteral("ends in CR\r")));
 
 TEST(GameStore, BingoSectionsFollowEachOtherWithOnePairPerRecord) {
     TempFolder folder;
@@ -88,12 +93,22 @@ TEST(GameStore, EveryLineEndsWithCarriageReturnLineFeed) {
     EXPECT_TRUE(bytes.endsWith("\r\nCorners\r\n"));
 }
 
-TEST(GameStore, ALineBreakInANameCannotSplitTheRecord) {
+class UnstorableName : public ::testing::TestWithParam<QString> {};
+
+TEST_P(UnstorableName, IsRefusedBeforeAnythingIsWritten) {
     TempFolder folder;
-    ASSERT_TRUE(SaveBingoStore(folder.path(), {plainGame("two\nlines"), plainGame("next")}).ok);
-    EXPECT_EQ(storeLines(folder, "Quorvane.bak").size(), 28);
-    EXPECT_EQ(LoadGameNames(folder.path()).bingo, QStringList({"two lines", "next"}));
+    ASSERT_TRUE(SaveBingoStore(folder.path(), {plainGame("kept")}).ok);
+    const QByteArray before = folder.readBytes("Quorvane.bak");
+    const textfile::WriteResult result = SaveBingoStore(folder.path(), {plainGame("kept"), plainGame(GetParam())});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("game name")) << result.error.toStdString();
+    EXPECT_EQ(folder.readBytes("Quorvane.bak"), before);
+    EXPECT_FALSE(SaveJackPotStore(folder.path(), {{GetParam(), kCorners}}).ok);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, UnstorableName,
+                         ::testing::Values(QStringLiteral("two\nlines"), QStringLiteral("crlf\r\nname"),
+                                           QString::fromUtf8("star \u2605")));
 
 TEST(GameStore, EmptyStoreIsAnEmptyFile) {
     TempFolder folder;
@@ -124,7 +139,8 @@ TEST(GameStore, StorePathsUseThePlatformSeparator) {
 struct DamagedBingoStore {
     const char* what;
     std::function<void(QStringList&)> damage;
-    QStringList names;  // the records that are whole
+    QStringList names;  // the records that can be used
+    std::optional<StoreProblem::Kind> problem;
 };
 
 int itemLine(int section, int record) { return 6 * section + 2 * record + 1; }  // 3 records per section
@@ -136,49 +152,123 @@ protected:
         QStringList lines = storeLines(folder, "Quorvane.bak");
         GetParam().damage(lines);
         ASSERT_TRUE(textfile::writeLines(BingoStorePath(folder.path()), lines).ok);
+        damagedBytes = folder.readBytes("Quorvane.bak");
     }
     TempFolder folder;
+    QByteArray damagedBytes;
 };
 
-TEST_P(DamagedBingoStoreLoads, EveryWholeRecord) {
+TEST_P(DamagedBingoStoreLoads, EveryUsableRecordAndNoShiftedOne) {
+    const BingoStoreContent content = ReadBingoStore(folder.path());
     QStringList names;
-    for (const BingoGameRecord& record : LoadBingoStore(folder.path())) names.append(record.name);
+    for (const BingoGameRecord& record : content.records) names.append(record.name);
     EXPECT_EQ(names, GetParam().names);
+    ASSERT_EQ(content.basis.problem.has_value(), GetParam().problem.has_value());
+    if (!GetParam().problem) return;
+    EXPECT_EQ(content.basis.problem->kind, *GetParam().problem);
+    EXPECT_EQ(content.basis.problem->path, BingoStorePath(folder.path()));
+    EXPECT_TRUE(content.basis.problem->message().contains(QDir::toNativeSeparators(BingoStorePath(folder.path()))));
 }
 
 TEST_P(DamagedBingoStoreLoads, NamesOnTheMainWindowMatchTheEditorsRecords) {
-    EXPECT_EQ(LoadGameNames(folder.path()).bingo, GetParam().names);
+    const GameNames names = LoadGameNames(folder.path());
+    EXPECT_EQ(names.bingo, GetParam().names);
+    EXPECT_EQ(names.problems.size(), GetParam().problem ? 1 : 0);
 }
 
-TEST_P(DamagedBingoStoreLoads, SavingAfterwardsWritesOnlyWellFormedRecords) {
-    const QList<BingoGameRecord> loaded = LoadBingoStore(folder.path());
-    ASSERT_TRUE(SaveBingoStore(folder.path(), loaded).ok);
-    EXPECT_EQ(storeLines(folder, "Quorvane.bak").size(), 14 * GetParam().names.size());
-    EXPECT_EQ(LoadBingoStore(folder.path()), loaded);
+TEST_P(DamagedBingoStoreLoads, SavingLosesNothingThePlayerStored) {
+    const BingoStoreContent content = ReadBingoStore(folder.path());
+    const BingoGameRecord added = plainGame("Added");
+    ASSERT_TRUE(SaveBingoStore(folder.path(), content.records + QList{added}, content.basis).ok);
+    const BingoStoreContent saved = ReadBingoStore(folder.path());
+    EXPECT_EQ(saved.records, content.records + QList{added});
+    EXPECT_EQ(saved.basis.kept.size(), content.basis.kept.size());
+    for (qsizetype k = 0; k < saved.basis.kept.size(); ++k)
+        EXPECT_EQ(saved.basis.kept[k].items, content.basis.kept[k].items);
+    if (content.records.isEmpty() && content.basis.kept.isEmpty() && !damagedBytes.isEmpty()) {
+        // Nothing could be matched up: the whole file waits in its copy.
+        ASSERT_TRUE(content.basis.problem.has_value());
+        EXPECT_EQ(content.basis.problem->keptAsidePath, BingoStorePath(folder.path()) + ".damaged");
+        EXPECT_EQ(folder.readBytes("Quorvane.bak.damaged"), damagedBytes);
+    }
 }
+
+const auto kTwistedTwo = [](QStringList& l) { l[itemLine(4, 0)] = "2"; };
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedBingoStoreLoads,
     ::testing::Values(
-        DamagedBingoStore{"ShortPattern", [](QStringList& l) { l[itemLine(0, 1)] = "!255!255"; }, {"A", "C"}},
+        DamagedBingoStore{"ShortPattern", [](QStringList& l) { l[itemLine(0, 1)] = "!255!255"; }, {"A", "C"},
+                          StoreProblem::Kind::UnusableRecords},
         DamagedBingoStore{"NonIntegerCell",
-                          [](QStringList& l) { l[itemLine(2, 1)].replace("!255!", "!red!"); }, {"A", "C"}},
-        DamagedBingoStore{"TwistedTwo", [](QStringList& l) { l[itemLine(4, 0)] = "2"; }, {"B", "C"}},
-        DamagedBingoStore{"TwistedEmpty", [](QStringList& l) { l[itemLine(4, 2)] = ""; }, {"A", "B"}},
+                          [](QStringList& l) { l[itemLine(2, 1)].replace("!255!", "!red!"); }, {"A", "C"},
+                          StoreProblem::Kind::UnusableRecords},
+        DamagedBingoStore{"TwistedTwo", kTwistedTwo, {"A", "B", "C"}, std::nullopt},
+        DamagedBingoStore{"TwistedEmpty", [](QStringList& l) { l[itemLine(4, 2)] = ""; }, {"A", "B"},
+                          StoreProblem::Kind::UnusableRecords},
+        DamagedBingoStore{"TwistedWord", [](QStringList& l) { l[itemLine(4, 0)] = "yes"; }, {"B", "C"},
+                          StoreProblem::Kind::UnusableRecords},
         DamagedBingoStore{"NameSectionShorter",
-                          [](QStringList& l) { l.remove(itemLine(5, 2) - 1, 2); }, {"A", "B"}},
+                          [](QStringList& l) { l.remove(itemLine(5, 2) - 1, 2); }, {},
+                          StoreProblem::Kind::SectionsDisagree},
         DamagedBingoStore{"PatternSectionLonger",
                           [](QStringList& l) {
                               l.insert(itemLine(0, 2) + 1, "List1");
                               l.insert(itemLine(0, 2) + 2, PatternText(kCorners));
                           },
-                          {"A", "B", "C"}},
-        DamagedBingoStore{"SelectorSectionMissing", [](QStringList& l) { l = l.mid(0, 36); }, {"A", "B", "C"}},
-        DamagedBingoStore{"MarkerOnTheLastLine", [](QStringList& l) { l.append("List6"); }, {"A", "B", "C"}},
+                          {}, StoreProblem::Kind::SectionsDisagree},
+        DamagedBingoStore{"SelectorSectionMissing", [](QStringList& l) { l = l.mid(0, 36); }, {},
+                          StoreProblem::Kind::SectionsDisagree},
+        DamagedBingoStore{"NotAStore", [](QStringList& l) { l = QStringList{"some", "other", "file"}; }, {},
+                          StoreProblem::Kind::NoGames},
+        DamagedBingoStore{"MarkerOnTheLastLine", [](QStringList& l) { l.append("List6"); }, {"A", "B", "C"},
+                          std::nullopt},
         DamagedBingoStore{"StrayLinesBetweenPairs",
-                          [](QStringList& l) { l.insert(0, "stray"); l.insert(13, ""); }, {"A", "B", "C"}},
-        DamagedBingoStore{"NoLines", [](QStringList& l) { l.clear(); }, {}}),
+                          [](QStringList& l) { l.insert(0, "stray"); l.insert(13, ""); }, {"A", "B", "C"},
+                          std::nullopt},
+        DamagedBingoStore{"NoLines", [](QStringList& l) { l.clear(); }, {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(GameStore, ATwistedFlagReadsAsANumberAndAnyButZeroIsTwisted) {
+    for (const char* flag : {"2", "-1", " 1", "01"}) {
+        TempFolder folder;
+        ASSERT_TRUE(SaveBingoStore(folder.path(), {plainGame("A")}).ok);
+        QStringList lines = storeLines(folder, "Quorvane.bak");
+        lines[9] = flag;  // one record: the flag follows the fifth marker
+        ASSERT_TRUE(textfile::writeLines(BingoStorePath(folder.path()), lines).ok);
+        const QList<BingoGameRecord> records = LoadBingoStore(folder.path());
+        ASSERT_EQ(records.size(), 1) << flag;
+        EXPECT_TRUE(records[0].twisted) << flag;
+    }
+}
+
+TEST(GameStore, AnUnusableRecordIsWrittenBackInItsPlaceByteForByte) {
+    TempFolder folder;
+    ASSERT_TRUE(SaveBingoStore(folder.path(), {plainGame("A"), twistedGame("B"), plainGame("C")}).ok);
+    QStringList lines = storeLines(folder, "Quorvane.bak");
+    lines[itemLine(1, 1)] = "!damaged";
+    ASSERT_TRUE(textfile::writeLines(BingoStorePath(folder.path()), lines).ok);
+    const QByteArray damaged = folder.readBytes("Quorvane.bak");
+
+    const BingoStoreContent content = ReadBingoStore(folder.path());
+    ASSERT_TRUE(SaveBingoStore(folder.path(), content.records, content.basis).ok);
+    EXPECT_EQ(folder.readBytes("Quorvane.bak"), damaged);
+}
+
+TEST(GameStore, AStoreLargerThanAnyTheProgramWritesIsNotReadAndNotSavedOver) {
+    TempFolder folder;
+    {
+        QFile big(folder.file("Quorvane.bak"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxStoreBytes + 1));
+    }
+    const BingoStoreContent content = ReadBingoStore(folder.path());
+    EXPECT_TRUE(content.records.isEmpty());
+    ASSERT_TRUE(content.basis.problem.has_value());
+    EXPECT_EQ(content.basis.problem->kind, StoreProblem::Kind::TooLarge);
+    EXPECT_FALSE(SaveBingoStore(folder.path(), {plainGame("A")}, content.basis).ok);
+    EXPECT_EQ(QFileInfo(folder.file("Quorvane.bak")).size(), kMaxStoreBytes + 1);
+}
 
 TEST(GameStore, JackPotRecordWithADamagedPatternIsLeftOut) {
     TempFolder folder;
