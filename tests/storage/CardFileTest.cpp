@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -100,3 +101,55 @@ INSTANTIATE_TEST_SUITE_P(Names, CardExtensionTable,
                                            ExtensionCase{"", ""}));
 
 }  // namespace
+
+// Texts a card file can hold between quotes but that would not come back the
+// same from the files the card goes into next (the recovery files read a
+// comma as a field end) or from the card file itself (a stray quote).
+struct UncarriedCellCase {
+    const char* name;
+    QByteArray line;   // the third line of the file on disk
+    QString cellText;  // the text as a card would hold it
+};
+
+void PrintTo(const UncarriedCellCase& uncarried, std::ostream* out) { *out << uncarried.name; }
+
+class UncarriedCellTable : public ::testing::TestWithParam<UncarriedCellCase> {};
+
+TEST_P(UncarriedCellTable, IsRefusedWhenLoadedAndWhenSaved) {
+    TempFolder folder;
+    Grid<QString> numbers = keptNumbers();
+    QByteArray bytes = fileOf(numbers, "\"", "\"");
+    const qsizetype third = bytes.indexOf("\r\n", bytes.indexOf("\r\n") + 2) + 2;
+    bytes.replace(third, bytes.indexOf("\r\n", third) - third, GetParam().line);
+    folder.writeBytes("odd.crd", bytes);
+    const Loaded<Grid<QString>> loaded = LoadCardFile(folder.file("odd.crd"));
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error.contains("odd.crd") && loaded.error.contains("cell 3")) << loaded.error.toStdString();
+
+    Card card;
+    for (CellIndex i = 0; i < kCellCount; ++i) card.SetCellNumber(i, numbers[i]);
+    card.SetCellNumber(2, GetParam().cellText);
+    const textfile::WriteResult saved = SaveCardFile(folder.file("new.crd"), card);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.contains("cell 3")) << saved.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.file("new.crd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UncarriedCellTable,
+    ::testing::Values(UncarriedCellCase{"Comma", "\"0,7\"", "0,7"},
+                      UncarriedCellCase{"StrayQuote", "07\"", "07\""},
+                      UncarriedCellCase{"LeadingBlank", "\" 07\"", " 07"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardFile, AFileLargerThanAnyCardIsRefusedUnread) {
+    TempFolder folder;
+    {
+        QFile big(folder.file("big.crd"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxCardFileBytes + 1));
+    }
+    const Loaded<Grid<QString>> loaded = LoadCardFile(folder.file("big.crd"));
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error.contains("larger")) << loaded.error.toStdString();
+}

@@ -254,4 +254,105 @@ TEST_F(RecoveryFiles, AFailedWriteKeepsTheLastGoodFiles) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);  // no temporary files left
 }
 
+// Texts the recovery files cannot carry: each would come back shifted, cut
+// or changed, so the writing is refused and the last set stays as it was.
+struct UncarriedCase {
+    const char* name;
+    std::function<void(NumberPools::Pools&, QString&, Card&)> put;
+};
+
+void PrintTo(const UncarriedCase& uncarried, std::ostream* out) { *out << uncarried.name; }
+
+class UncarriedTextTable : public RecoveryFiles, public ::testing::WithParamInterface<UncarriedCase> {};
+
+TEST_P(UncarriedTextTable, IsRefusedBeforeWritingAndTheLastSetStays) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "3", card).ok);
+    NumberPools::Pools pools = dealt.pools;
+    QString count = QStringLiteral("4");
+    GetParam().put(pools, count, card);
+    const textfile::WriteResult result = WriteRecoveryFiles(folder.path(), pools, count, card);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.value->calledCount, "3");
+    EXPECT_EQ(read.value->numbers, dealt.numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UncarriedTextTable,
+    ::testing::Values(
+        UncarriedCase{"CellWithComma", [](auto&, auto&, Card& c) { c.SetCellNumber(4, "0,7"); }},
+        UncarriedCase{"CellWithQuote", [](auto&, auto&, Card& c) { c.SetCellNumber(4, "07\""); }},
+        UncarriedCase{"CellWithBlankAtTheEnd", [](auto&, auto&, Card& c) { c.SetCellNumber(4, "07 "); }},
+        UncarriedCase{"CellOutsideTheCodePage",
+                      [](auto&, auto&, Card& c) { c.SetCellNumber(4, QString::fromUtf8("\u2605")); }},
+        UncarriedCase{"PoolNumberReadingAsATag", [](NumberPools::Pools& p, auto&, Card&) { p[0][0] = "List3"; }},
+        UncarriedCase{"CountWithComma", [](auto&, QString& count, Card&) { count = "1,2"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryFiles, AFileLargerThanAnyRecoveryFileIsRefusedUnread) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "3", card).ok);
+    removeFile(folder, "Recover.set");
+    {
+        QFile big(folder.file("Recover2.bak"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize((1 << 20) + 1));
+    }
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.error.contains("Recover2.bak") && read.error.contains("larger")) << read.error.toStdString();
+}
+
+// The disk as a writing of a second card leaves it when it is cut off at
+// each step (see RecoverySet.h): which files it staged or moved, and whether
+// its seal was written. Reading and the start-up settling must give the
+// first card before the seal and the second one from the seal on.
+struct CutCase {
+    const char* name;
+    int moved;       // how many of the three files were renamed into place
+    bool nextSeal;   // "Recover.set.next" written
+    bool secondCard; // the card that must be read
+};
+
+void PrintTo(const CutCase& cut, std::ostream* out) { *out << cut.name; }
+
+class CutWritingTable : public RecoveryFiles, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutWritingTable, ReadsOneWholeSetAndSettlingLeavesNoStaleFile) {
+    const Dealt other = deal(10);
+    Card otherCard;
+    putOnCard(other, otherCard);
+    TempFolder second;
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "1", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(second.path(), other.pools, "2", otherCard).ok);
+    for (int k = 0; k < 3; ++k) {
+        const QString name = kSetFiles[k + 1];
+        folder.writeBytes(k < GetParam().moved ? name : name + ".next", second.readBytes(name));
+    }
+    if (GetParam().nextSeal) folder.writeBytes("Recover.set.next", second.readBytes("Recover.set"));
+
+    const QString expectedCount = GetParam().secondCard ? "2" : "1";
+    const Loaded<RecoveryState> before = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(before.ok()) << before.error.toStdString();
+    EXPECT_EQ(before.value->calledCount, expectedCount);
+
+    SettleRecoveryFiles(folder.path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"Recover.bak", "Recover.set", "Recover1.bak", "Recover2.bak"}));
+    const Loaded<RecoveryState> after = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(after.ok()) << after.error.toStdString();
+    EXPECT_EQ(after.value->calledCount, expectedCount);
+    EXPECT_EQ(after.value->numbers, (GetParam().secondCard ? other : dealt).numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CutWritingTable,
+                         ::testing::Values(CutCase{"FilesStaged", 0, false, false},
+                                           CutCase{"SealWritten", 0, true, true},
+                                           CutCase{"OneFileMoved", 1, true, true},
+                                           CutCase{"TwoFilesMoved", 2, true, true},
+                                           CutCase{"AllFilesMovedSealNot", 3, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
+
