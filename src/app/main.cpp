@@ -4,6 +4,7 @@
 // ends the program with error 10001.
 
 #include "chat/WadapiLibrary.h"
+#include "games/GameStore.h"
 #include "platform/EventPump.h"
 #include "platform/PlayerFolder.h"
 #include "platform/RandomSource.h"
@@ -98,8 +99,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString programFolder = QCoreApplication::applicationDirPath();
 
-    // A recovery writing cut off by a crash is finished or cleared away first.
+    // Writings cut off by a crash are finished or cleared away first.
     SettleRecoveryFiles(folder);
+    SettleGameStores(folder);
 
     QtEventPump pump;
     SeededRandom random;

@@ -160,3 +160,15 @@ const QString& TranscriptDigestCache::trimmedToLastGame(const QString& text) {
     entry = {text, TrimToLastGame(text), true};
     return entry.trimmed;
 }
+
+bool TranscriptDigestCache::sameList(const QStringList& a, const QStringList& b) {
+    return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
+}
+
+qsizetype TranscriptDigestCache::chosenAnnouncer(const QStringList& announcers, const QStringList& bPool,
+                                                 const std::function<qsizetype()>& choose) {
+    if (choice_.made && sameList(choice_.announcers, announcers) && sameList(choice_.bPool, bPool))
+        return choice_.chosen;
+    choice_ = {announcers, bPool, choose(), true};
+    return choice_.chosen;
+}

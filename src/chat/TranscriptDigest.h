@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 struct TranscriptDigest {
     // The first line is not empty, so the line loop runs at all.
@@ -43,6 +44,12 @@ public:
     const TranscriptDigest& digestOf(const QString& text, qsizetype start);
     // TrimToLastGame of `text`, remembered for the texts seen last.
     const QString& trimmedToLastGame(const QString& text);
+    // Which of `announcers` host detection takes (or -1), remembered for the
+    // announcers and B pool seen last: the look-up lower-cases each name, and
+    // a name may be as long as a chat line, so an unchanged chat is not
+    // looked up again on every poll.
+    qsizetype chosenAnnouncer(const QStringList& announcers, const QStringList& bPool,
+                              const std::function<qsizetype()>& choose);
 
 private:
     // A poll digests two texts (the whole chat, then the part after the last
@@ -59,7 +66,16 @@ private:
         QString trimmed;
         bool used = false;
     };
+    // The lists of the last choice, held so their buffers stay alive: an
+    // equal data pointer and size then means the very same lists.
+    struct AnnouncerChoice {
+        QStringList announcers;
+        QStringList bPool;
+        qsizetype chosen = -1;
+        bool made = false;
+    };
     static bool sameText(const QString& a, const QString& b);
+    static bool sameList(const QStringList& a, const QStringList& b);
     static bool startsWithText(const QString& text, const QString& beginning);
     const DigestEntry* entryToContinue(const QString& text, qsizetype start) const;
 
@@ -67,4 +83,5 @@ private:
     std::array<TrimEntry, 2> trims_;
     int nextDigest_ = 0;
     int nextTrim_ = 0;
+    AnnouncerChoice choice_;
 };

@@ -4,6 +4,7 @@
 #include "textio/Windows1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -230,6 +231,18 @@ StoreContent<Record> readStore(const QString& path, Parse parse) {
     return content;
 }
 
+QString stagedStore(const QString& path) { return path + QStringLiteral(".next"); }
+
+// The new store is written in full beside the file and renamed over it, so a
+// kill at any moment leaves the old store or the new one; a ".next" file left
+// by a cut-off save is removed at the next start.
+textfile::WriteResult replaceStore(const QString& path, const QByteArray& bytes) {
+    textfile::WriteResult written = textfile::writeSynced(stagedStore(path), bytes);
+    if (written.ok) written = textfile::renameOver(stagedStore(path), path);
+    if (!written.ok) QFile::remove(stagedStore(path));
+    return written;
+}
+
 template <typename Record>
 textfile::WriteResult writeStore(const QString& path, const Loaded<QByteArray>& bytes, const StoreBasis& basis) {
     textfile::WriteResult result{false, {}};
@@ -238,7 +251,7 @@ textfile::WriteResult writeStore(const QString& path, const Loaded<QByteArray>& 
     else if (!bytes.ok())
         result.error = bytes.error;
     else
-        result = textfile::writeBytes(path, *bytes.value);
+        result = replaceStore(path, *bytes.value);
     if (!result.ok) {
         result.error = QStringLiteral("The games could not be saved in %1.\n%2")
                            .arg(QDir::toNativeSeparators(path), result.error);
@@ -301,4 +314,9 @@ textfile::WriteResult SaveBingoStore(const QString& folder, const QList<BingoGam
 textfile::WriteResult SaveJackPotStore(const QString& folder, const QList<JackPotGameRecord>& records,
                                        const StoreBasis& basis) {
     return writeStore<JackPotGameRecord>(JackPotStorePath(folder), JackPotStoreBytes(records, basis.kept), basis);
+}
+
+void SettleGameStores(const QString& folder) {
+    QFile::remove(stagedStore(BingoStorePath(folder)));
+    QFile::remove(stagedStore(JackPotStorePath(folder)));
 }

@@ -82,3 +82,6 @@ textfile::WriteResult SaveBingoStore(const QString& folder, const QList<BingoGam
                                      const StoreBasis& basis = {});
 textfile::WriteResult SaveJackPotStore(const QString& folder, const QList<JackPotGameRecord>& records,
                                        const StoreBasis& basis = {});
+
+// At start-up: removes what a save cut off by a crash left beside the stores.
+void SettleGameStores(const QString& folder);

@@ -3,11 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -26,13 +23,8 @@ bool exists(const QString& folder, const QString& name) {
     return QFileInfo::exists(textfile::pathIn(folder, name));
 }
 
-std::filesystem::path fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// Replaces `to` by `from` in one step, as the platform's rename does.
 bool renameOver(const QString& folder, const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(fsPath(textfile::pathIn(folder, from)), fsPath(textfile::pathIn(folder, to)), error);
-    return !error;
+    return textfile::renameOver(textfile::pathIn(folder, from), textfile::pathIn(folder, to)).ok;
 }
 
 void removeIn(const QString& folder, const QString& name) { QFile::remove(textfile::pathIn(folder, name)); }
@@ -42,12 +34,12 @@ textfile::WriteResult failedFile(const QString& folder, const QString& name, con
                        .arg(QDir::toNativeSeparators(textfile::pathIn(folder, name)), why)};
 }
 
-// Writes the whole file under its name, or leaves no file of that name.
+// Written in place: a ".next" file cut off part-way is never taken, because
+// it does not match the seal written after it.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString& why) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    why = file.errorString();
-    return false;
+    const textfile::WriteResult written = textfile::writeSynced(path, bytes);
+    why = written.error;
+    return written.ok;
 }
 
 // The set that `seal` names, each file taken from its own name or, when that

@@ -12,7 +12,8 @@
 //   4. renames "Recover.set.next" over the seal "Recover.set".
 // A kill before step 2 leaves the previous set and its seal untouched; a kill
 // after it leaves the new set, which the reader puts together from the files
-// that match the new seal. Every step is a whole-file write or a rename.
+// that match the new seal. A ".next" file or seal cut off part-way matches
+// nothing and is never taken.
 
 #include "storage/RecoverySeal.h"
 #include "textio/TextFile.h"

@@ -7,7 +7,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 namespace textfile {
 
@@ -33,6 +37,21 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
         return {false, error};
     }
     if (!file.commit()) return {false, file.errorString()};
+    return {true, {}};
+}
+
+WriteResult writeSynced(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {false, file.errorString()};
+    if (file.write(bytes) != bytes.size() || !file.flush()) return {false, file.errorString()};
+    if (::fsync(file.handle()) != 0) return {false, QStringLiteral("it could not be written to the disk")};
+    return {true, {}};
+}
+
+WriteResult renameOver(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    if (error) return {false, QString::fromStdString(error.message())};
     return {true, {}};
 }
 

@@ -24,6 +24,14 @@ WriteResult writeLines(const QString& path, const QStringList& lines);
 // Writes the bytes, replacing the file only on success.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 
+// Writes the bytes to `path` in place (creating or truncating it) and waits
+// until they are on the disk. A writing cut off leaves a partial file; callers
+// write under a name of their own and rename it into place afterwards.
+WriteResult writeSynced(const QString& path, const QByteArray& bytes);
+
+// Renames `from` over `to` in one step, replacing what `to` held.
+WriteResult renameOver(const QString& from, const QString& to);
+
 // A file read whole, but only when it is no larger than a limit: a file the
 // program never wrote (a damaged or foreign one) cannot make it read, decode
 // and hold gigabytes.

@@ -84,6 +84,7 @@ Tally killRepeatedly(const char* kind, const TempFolder& folder, const QStringLi
         ++tally.kills;
         if (run.lastStarted > run.lastDone) ++tally.duringWriting;
         SettleRecoveryFiles(folder.path());  // what the program does at start-up
+        SettleGameStores(folder.path());
         const int recovered = check(run, previous, tally);
         if (recovered >= 0) previous = recovered;
         const QStringList left = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
