@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -62,8 +63,17 @@ ReadBytes readBytesUpTo(const QString& path, qint64 maxBytes) {
     if (info.size() > maxBytes) return {ReadBytes::Status::TooLarge, {}, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {ReadBytes::Status::CannotOpen, {}, file.errorString()};
-    // The size above may be stale, or not known at all for a device.
-    QByteArray bytes = file.read(maxBytes + 1);
+    // The size above may be stale, or not known at all for a device: read in
+    // chunks, never holding more than maxBytes + 1.
+    QByteArray bytes;
+    bytes.reserve(std::min(info.size(), maxBytes) + 1);
+    char chunk[1 << 16];
+    while (bytes.size() <= maxBytes) {
+        const qint64 got = file.read(chunk, qint64(sizeof chunk));
+        if (got < 0) return {ReadBytes::Status::CannotOpen, {}, file.errorString()};
+        if (got == 0) break;
+        bytes.append(chunk, got);
+    }
     if (bytes.size() > maxBytes) return {ReadBytes::Status::TooLarge, {}, {}};
     return {ReadBytes::Status::Read, std::move(bytes), {}};
 }

@@ -1,0 +1,130 @@
+"""CPU and memory of the real program in auto mode over hostile chats.
+
+Three chats in the file room, each announcing a game so "Get Host" finds a
+host (an empty or hostless chat would make the program wait for text):
+  small    100 lines: the program's own resident memory, for comparison;
+  name     a 1 MB speaker name announces the game (target: <= 5 % of a core);
+  big      200,000 lines, about 9 MB, the announcement on the first line, so
+           every poll reads the whole chat as the current game (target:
+           <= 25 % of a core, resident memory <= 3 x the chat + the program's
+           own).
+For each it presses "Get Host" and the auto button through the accessibility
+interface, lets the polls settle, reads utime + stime from /proc over the
+measuring time and VmRSS at its end.
+
+Runs in Debian's /usr/bin/python3 inside an X display and a D-Bus session;
+scripts/measure_hostile.sh provides both.
+"""
+
+import argparse
+import os
+import random
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from measure_common import Sandbox, SetupError, load_line, program_folder  # noqa: E402
+from measure_cpu import cpu_percent  # noqa: E402
+from player import Player, Program, text_of, wait_until  # noqa: E402
+
+SPEAKERS = ["Maggie", "Rob", "Dora", "Sue", "Ken", "Pat", "Lulu_77", "Bert"]
+CHATTER = ["good luck everyone :)", "2 away, need B - 12 lol", "brb: kettle's on",
+           "anyone else lagging? chat is slow", "so close!! one more for the line",
+           "time: 9pm here, late one for me", "nice call :D", "hi all, back again"]
+
+
+def chat_line(rng):
+    kind = rng.randrange(100)
+    if kind < 28:
+        n = rng.randrange(1, 76)
+        line = f"Host:  {'BINGO'[(n - 1) // 15]} - {n}"
+        return line + " " if n < 10 else line
+    speaker = rng.choice(SPEAKERS)
+    if kind < 36:
+        return f"ESP from {speaker}: can I register my card please"
+    return f"{speaker}: {rng.choice(CHATTER)}"
+
+
+def write_chat(path, host, lines):
+    rng = random.Random(7)
+    with open(path, "wb") as f:
+        f.write(f"{host}: *** Starting New Game ***\r\n".encode("cp1252"))
+        for _ in range(lines):
+            f.write((chat_line(rng) + "\r\n").encode("cp1252"))
+    old = time.time() - 60  # a quiet chat: the room trusts its size and time
+    os.utime(path, (old, old))
+    return path.stat().st_size
+
+
+def resident_kb(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def measure(sandbox, seconds, host_length):
+    program = Program([sandbox.program], cwd=sandbox.root, env=sandbox.environment()).start()
+    try:
+        player = Player(program)
+        player.attach()
+        player.window("Bingo Card")
+        player.press("Get Host")
+        host = player.find("text", label="Host")
+        wait_until(lambda: len(text_of(host)) == host_length, 60, "the host box to show the host")
+        player.press("Auto Off")
+        player.find("push button", name="Auto On")
+        time.sleep(2)
+        busy = cpu_percent(program.pid, seconds)
+        return busy, resident_kb(program.pid), program.running()
+    finally:
+        program.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program-folder", help="folder holding quorvane and libwadapi.so")
+    parser.add_argument("--seconds", type=float, default=10.0, help="measuring time per chat (default 10)")
+    args = parser.parse_args()
+    try:
+        source = program_folder(args.program_folder)
+    except SetupError as error:
+        print(f"measure_hostile: {error}", file=sys.stderr)
+        return 1
+    long_name = "N" * (1 << 20)
+    cases = [("small", "Host", 100, None), ("name", long_name, 100, 5.0), ("big", "Host", 200_000, 25.0)]
+    results = {}
+    print(f"measure_hostile: {source}/quorvane; {load_line()}")
+    for label, host, lines, target in cases:
+        sandbox = Sandbox(source)
+        try:
+            size = write_chat(sandbox.transcript, host, lines)
+            busy, rss, alive = measure(sandbox, args.seconds, len(host))
+        except (SetupError, subprocess.CalledProcessError) as error:
+            print(f"measure_hostile: {error}", file=sys.stderr)
+            return 1
+        finally:
+            sandbox.remove()
+        if not alive:
+            print(f"measure_hostile: the program ended during the {label} measurement", file=sys.stderr)
+            return 1
+        results[label] = (size, busy, rss)
+        verdict = "" if target is None else (" (target <= %g %%: %s)" % (
+            target, "ok" if busy <= target else f"MISSED by {busy - target:.1f} points"))
+        print(f"measure_hostile: {label}: chat {size / 1e6:.2f} MB, auto mode {busy:.1f} % of one core"
+              f"{verdict}, resident {rss / 1024:.1f} MB")
+    own = results["small"][2]
+    size, _, rss = results["big"]
+    grown = (rss - own) * 1024
+    print(f"measure_hostile: big chat: resident grew {grown / 1e6:.1f} MB over the program's own "
+          f"{own / 1024:.1f} MB, {grown / size:.2f} x the chat text (target <= 3 x: "
+          f"{'ok' if grown <= 3 * size else 'MISSED'}); {load_line()}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
