@@ -67,15 +67,16 @@ def resident_kb(pid):
     return 0
 
 
-def measure(sandbox, seconds, host_length):
+def measure(sandbox, seconds, host):
     program = Program([sandbox.program], cwd=sandbox.root, env=sandbox.environment()).start()
     try:
         player = Player(program)
         player.attach()
         player.window("Bingo Card")
         player.press("Get Host")
-        host = player.find("text", label="Host")
-        wait_until(lambda: len(text_of(host)) == host_length, 60, "the host box to show the host")
+        # The box shows the start of a name as long as a line.
+        box = player.find("text", label="Host")
+        wait_until(lambda: text_of(box) and host.startswith(text_of(box)), 60, "the host box to show the host")
         player.press("Auto Off")
         player.find("push button", name="Auto On")
         time.sleep(2)
@@ -103,7 +104,7 @@ def main():
         sandbox = Sandbox(source)
         try:
             size = write_chat(sandbox.transcript, host, lines)
-            busy, rss, alive = measure(sandbox, args.seconds, len(host))
+            busy, rss, alive = measure(sandbox, args.seconds, host)
         except (SetupError, subprocess.CalledProcessError) as error:
             print(f"measure_hostile: {error}", file=sys.stderr)
             return 1
