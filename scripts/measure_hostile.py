@@ -31,9 +31,15 @@ from measure_cpu import cpu_percent  # noqa: E402
 from player import Player, Program, text_of, wait_until  # noqa: E402
 
 SPEAKERS = ["Maggie", "Rob", "Dora", "Sue", "Ken", "Pat", "Lulu_77", "Bert"]
-CHATTER = ["good luck everyone :)", "2 away, need B - 12 lol", "brb: kettle's on",
-           "anyone else lagging? chat is slow", "so close!! one more for the line",
-           "time: 9pm here, late one for me", "nice call :D", "hi all, back again"]
+# Chatter about as long as in the rooms the issue measured (9 MB in 200,000 lines).
+CHATTER = ["good luck everyone :) hope the numbers are kind tonight",
+           "2 away, need B - 12 lol, been waiting on it all game long",
+           "brb: kettle's on, anyone want a cuppa while we wait",
+           "anyone else lagging? chat is slow on my end this evening",
+           "so close!! one more for the line and I'm calling it",
+           "time: 9pm here, late one for me but I had to play",
+           "nice call :D that's the one I needed for the corners",
+           "hi all, back again after dinner, what did I miss"]
 
 
 def chat_line(rng):

@@ -4,9 +4,7 @@
 // past the fifth character (with the four characters before it), trailing
 // CR LF pairs removed. Polls fetch the same growing text over and over, so
 // the last result is kept: an unchanged text costs one comparison, a text
-// that grew at its end costs decoding the new tail. Only the decoded text is
-// kept, with the few bytes after the cut; the delivered bytes are compared
-// with it directly.
+// that grew at its end costs decoding the new tail.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,11 +15,8 @@ public:
     QString transcriptFor(QByteArrayView delivered);
 
 private:
-    bool beginsWithLast(QByteArrayView delivered) const;
-
-    // The last delivery: its first lastKept_ bytes decoded, and the bytes
-    // after them (trailing CR LF pairs, or what followed a NUL).
+    QByteArray lastBytes_;
+    // lastTranscript_ is the decoding of the first lastKept_ bytes of lastBytes_.
     qsizetype lastKept_ = 0;
     QString lastTranscript_;
-    QByteArray lastTail_;
 };
