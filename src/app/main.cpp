@@ -98,16 +98,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString playerFolder = PlayerFiles(programFolder);
 
     // Writings cut off by a crash are finished or cleared away first.
-    SettleRecoveryFiles(folder);
-    SettleGameStores(folder);
+    SettleRecoveryFiles(playerFolder);
+    SettleGameStores(playerFolder);
 
     QtEventPump pump;
     SeededRandom random;
     auto library = std::make_unique<WadapiLibrary>(programFolder);
     const WadapiLibrary& chatLibrary = *library;
-    BingoSession session(std::move(library), pump, random, PlayerFiles(programFolder));
+    BingoSession session(std::move(library), pump, random, playerFolder);
     if (!session.StartUp()) {
         const QString reason =
             chatLibrary.isLoaded() ? chatLibrary.lastFailureReason() : chatLibrary.errorString();
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &BingoCardWindow::closed, &app, [] { QCoreApplication::exit(0); });
     window.show();
     for (const StoreProblem& problem : session.storeProblems())
-        QMessageBox::warning(&window, QApplication::applicationName(), problem.message());
+        ShowMessage(&window, QMessageBox::Warning, problem.message());
     const int status = app.exec();
     session.ShutDown();
     return status;
