@@ -1,6 +1,7 @@
 #pragma once
 // The lines said in a room so far, joined by CR LF, kept to the last few
-// games so a room left running for days stays small.
+// games (and, for a room whose games never start, to a byte budget) so a
+// room left running for days stays small.
 
 #include "PrefixedText.h"
 
@@ -12,7 +13,8 @@ namespace wadapi {
 
 class ChatHistory {
 public:
-    explicit ChatHistory(std::size_t keptGames) : keptGames_(keptGames) {}
+    explicit ChatHistory(std::size_t keptGames, std::size_t maxBytes = PrefixedText::MaxSize)
+        : keptGames_(keptGames), maxBytes_(maxBytes) {}
 
     void add(std::string_view line);
     // A line that opens a game; the oldest game is dropped once there are
@@ -23,8 +25,11 @@ public:
 
 private:
     void dropOldestGame();
+    void dropFront(std::size_t cut);
+    void keepWithinBudget();
 
     std::size_t keptGames_;
+    std::size_t maxBytes_;
     PrefixedText text_;
     std::deque<std::size_t> gameStarts_;  // offsets of the lines that opened a game
 };

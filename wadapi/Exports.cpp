@@ -31,4 +31,6 @@ WADAPI_EXPORT void DapiCommunicate(const char*, std::int16_t command, const char
 WADAPI_EXPORT void DapiGetAllText(const char*) {
     wadapi::Link::instance().getAllText();
 }
+
+WADAPI_EXPORT const char* WadapiLastError() { return wadapi::Link::instance().lastError().c_str(); }
 }

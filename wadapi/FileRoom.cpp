@@ -64,7 +64,31 @@ bool FileRoom::readTranscript(std::uintmax_t measuredSize) {
     const std::size_t expected = static_cast<std::size_t>(measuredSize);
     const std::size_t length = std::fread(text_.resize(expected), 1, expected, file.get());
     text_.resize(length);
-    return readRest(file.get());
+    if (!readRest(file.get())) return false;
+    return shapeAsChatText();
+}
+
+// The program reads lines joined by CR LF and ends the text at a NUL, so a
+// transcript written with LF alone, or holding a NUL, would lose lines.
+bool FileRoom::shapeAsChatText() {
+    const std::string_view raw = text_.view();
+    std::size_t loneLineFeeds = 0;
+    bool hasNul = false;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) ++loneLineFeeds;
+        hasNul = hasNul || raw[i] == '\0';
+    }
+    if (loneLineFeeds == 0 && !hasNul) return true;
+    if (raw.size() + loneLineFeeds > PrefixedText::MaxSize) return false;
+    std::string shaped;
+    shaped.reserve(raw.size() + loneLineFeeds);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) shaped += '\r';
+        shaped += raw[i] == '\0' ? ' ' : raw[i];
+    }
+    text_.clear();
+    text_.append(shaped);
+    return true;
 }
 
 // Takes in what the file gained since it was measured, so a line appended

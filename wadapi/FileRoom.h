@@ -1,7 +1,9 @@
 #pragma once
 // A room kept in files, for tests and scripts: the chat text is the content
-// of a transcript file, read afresh whenever it has changed, and every sent
-// message is appended as one line "<target>\t<text>\r\n" to an outbox file.
+// of a transcript file, read afresh whenever it has changed (lines ended by
+// LF alone are handed on ended by CR LF, and a NUL byte as a blank), and
+// every sent message is appended as one line "<target>\t<text>\r\n" to an
+// outbox file.
 
 #include "Room.h"
 
@@ -31,6 +33,7 @@ private:
     std::optional<Stamp> stampOfTranscript(std::error_code& error) const;
     bool readTranscript(std::uintmax_t measuredSize);
     bool readRest(std::FILE* file);
+    bool shapeAsChatText();
     bool appendToOutbox(std::string_view line) const;
 
     std::filesystem::path transcriptPath_;

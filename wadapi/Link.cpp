@@ -2,6 +2,7 @@
 
 #include "DemoRoom.h"
 #include "FileRoom.h"
+#include "IrcRoom.h"
 #include "Settings.h"
 
 #include <cstdio>
@@ -16,18 +17,18 @@ constexpr std::string_view Failure = "-1";
 // The one command this library carries out: a message to one chat user.
 constexpr std::int16_t SendToUser = 2;
 
-std::unique_ptr<Room> openRoom(const Settings& settings) {
+std::unique_ptr<Room> openRoom(const Settings& settings, std::string& error) {
     switch (settings.room) {
     case RoomKind::Demo:
         return std::make_unique<DemoRoom>(settings.paceSeconds, settings.echo);
     case RoomKind::File:
         return std::make_unique<FileRoom>(settings.transcriptPath, settings.outboxPath,
                                           settings.echo);
+    case RoomKind::Irc:
+        return IrcRoom::open(settings.irc, settings.echo, error);
     case RoomKind::Unknown:
         break;
     }
-    std::fprintf(stderr, "wadapi: unknown WADAPI_ROOM=%s (use demo or file)\n",
-                 settings.roomName.c_str());
     return nullptr;
 }
 
@@ -44,13 +45,19 @@ std::int16_t Link::init(WadapiStatusCallback status, WadapiMessageCallback messa
     message_ = message;
     text_ = text;
     room_.reset();
+    lastError_.clear();
     const Settings settings = readSettings();
     script_ = StatusScript(settings.statusScript);
     std::int16_t result = settings.initResult;
-    if (result == 0) {
-        room_ = openRoom(settings);
-        if (!room_) result = UnknownRoomResult;
+    if (result != 0) {
+        lastError_ = "WADAPI_INIT_RESULT asks for " + std::to_string(result);
+    } else if (!settings.error.empty()) {
+        lastError_ = settings.error;
+    } else {
+        room_ = openRoom(settings, lastError_);
     }
+    if (!room_ && result == 0) result = BadSettingsResult;
+    if (!lastError_.empty()) std::fprintf(stderr, "wadapi: InitDDE failed: %s\n", lastError_.c_str());
     report(std::to_string(result));
     return result;
 }

@@ -9,14 +9,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace wadapi {
 
 class Link {
 public:
-    // Returned by InitDDE when WADAPI_ROOM names no room this library has.
-    static constexpr std::int16_t UnknownRoomResult = 1;
+    // Returned by InitDDE when the settings name no room this library has,
+    // or cannot open the one they name.
+    static constexpr std::int16_t BadSettingsResult = 1;
 
     static Link& instance();
 
@@ -26,6 +28,8 @@ public:
     void registerApp();
     void communicate(std::int16_t command, std::string_view target, std::string_view text);
     void getAllText();
+    // Why the last init failed, in UTF-8; empty when it did not.
+    const std::string& lastError() const { return lastError_; }
 
 private:
     // The status the operation starts with: "-1" while the link is down,
@@ -40,6 +44,7 @@ private:
     WadapiTextCallback text_ = nullptr;
     std::unique_ptr<Room> room_;
     StatusScript script_;
+    std::string lastError_;
 };
 
 }  // namespace wadapi

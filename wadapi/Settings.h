@@ -1,13 +1,29 @@
 #pragma once
-// The library's settings, taken from WADAPI_* environment variables afresh by
-// every InitDDE, so one process can bring the link up in different rooms.
+// The library's settings, taken afresh by every InitDDE (so one process can
+// bring the link up in different rooms) from WADAPI_* environment variables
+// or, for the keys no variable sets, from a wadapi.conf file.
+
+#include "IrcUrl.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace wadapi {
 
-enum class RoomKind { Demo, File, Unknown };
+enum class RoomKind { Demo, File, Irc, Unknown };
+
+struct IrcSettings {
+    IrcServer server;
+    std::string nick;
+    std::string password;  // empty: none
+    std::string caFile;    // certificates trusted besides the system's, for ircs
+    // Flood control: messages that go out at once, and the pace after that.
+    int burst = 5;
+    double messagesPerSecond = 0.5;  // 0: no limit
+};
 
 struct Settings {
     RoomKind room = RoomKind::Demo;
@@ -18,8 +34,18 @@ struct Settings {
     bool echo = false;
     std::int16_t initResult = 0;
     std::string statusScript;
+    IrcSettings irc;
+    // Why the settings cannot open a room; empty when they can.
+    std::string error;
 };
 
+// The value of one setting by its name, or nullopt when it is not set.
+using SettingLookup = std::function<std::optional<std::string>(std::string_view name)>;
+
+Settings settingsFrom(const SettingLookup& lookup);
+// From the environment and the settings files.
 Settings readSettings();
+
+bool isSettingName(std::string_view name);
 
 }  // namespace wadapi

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-// The library is built with hidden symbols; these five are its interface.
+// The library is built with hidden symbols; these are its interface.
 #define WADAPI_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
@@ -26,4 +26,7 @@ WADAPI_EXPORT void DapiCommunicate(const char* appName, std::int16_t command, co
                                    const char* text);
 // Delivers the whole chat text through the text callback.
 WADAPI_EXPORT void DapiGetAllText(const char* appName);
+// Optional: why the last InitDDE failed, in UTF-8 (e.g. "WADAPI_IRC_URL:
+// missing channel"); empty when it succeeded. Valid until the next InitDDE.
+WADAPI_EXPORT const char* WadapiLastError(void);
 }

@@ -1,0 +1,189 @@
+// The IRC conversation without a network: logging in (password, SASL PLAIN,
+// a nick in use), keeping the connection alive, and which server lines
+// become chat lines for the program.
+
+#include "IrcSession.h"
+
+#include <gtest/gtest.h>
+
+namespace wadapi {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+IrcSession loggedIn(const std::string& password = {}) {
+    IrcSession session("player", password, "#bingo");
+    session.onLine(":srv 001 player :Welcome");
+    return session;
+}
+
+TEST(IrcSession, OpensWithCapabilitiesNickAndUserAndAPasswordFirstWhenSet) {
+    EXPECT_EQ(IrcSession("player", "", "#bingo").opening(),
+              Lines({"CAP LS 302\r\n", "NICK player\r\n", "USER player 0 * :Quorvane player\r\n"}));
+    EXPECT_EQ(IrcSession("player", "oauth:abc", "#bingo").opening().front(), "PASS oauth:abc\r\n");
+}
+
+TEST(IrcSession, WelcomeJoinsTheChannelUnderTheNickTheServerGave) {
+    IrcSession session("player", "", "#bingo");
+    EXPECT_FALSE(session.registered());
+
+    const auto reaction = session.onLine(":srv 001 Player :Welcome");
+
+    EXPECT_TRUE(session.registered());
+    EXPECT_EQ(session.nick(), "Player");
+    EXPECT_EQ(reaction.replies, Lines({"JOIN #bingo\r\n"}));
+}
+
+TEST(IrcSession, TakenNickGetsAnUnderscoreEachTimeUntilWelcomed) {
+    IrcSession session("player", "", "#bingo");
+    EXPECT_EQ(session.onLine(":srv 433 * player :Nickname already in use").replies, Lines({"NICK player_\r\n"}));
+    EXPECT_EQ(session.onLine(":srv 433 * player_ :Nickname already in use").replies, Lines({"NICK player__\r\n"}));
+    session.onLine(":srv 001 player__ :Welcome");
+
+    // Once in, another 433 (a nick change of ours refused) changes nothing.
+    EXPECT_TRUE(session.onLine(":srv 433 player__ x :Nickname already in use").replies.empty());
+    EXPECT_EQ(session.nick(), "player__");
+}
+
+TEST(IrcSession, PingIsAnsweredWithItsOwnToken) {
+    IrcSession session("player", "", "#bingo");
+    EXPECT_EQ(session.onLine("PING :irc.example.net").replies, Lines({"PONG irc.example.net\r\n"}));
+    EXPECT_EQ(session.onLine("PING :a b").replies, Lines({"PONG :a b\r\n"}));
+}
+
+TEST(IrcSession, SaslPlainWhenOfferedAndAPasswordIsSet) {
+    IrcSession session("bob", "pw", "#bingo");
+    EXPECT_TRUE(session.onLine(":srv CAP * LS * :multi-prefix").replies.empty());  // more to come
+    EXPECT_EQ(session.onLine(":srv CAP * LS :sasl=PLAIN,EXTERNAL away-notify").replies, Lines({"CAP REQ sasl\r\n"}));
+    EXPECT_EQ(session.onLine(":srv CAP * ACK :sasl").replies, Lines({"AUTHENTICATE PLAIN\r\n"}));
+    // base64("bob\0bob\0pw")
+    EXPECT_EQ(session.onLine("AUTHENTICATE +").replies, Lines({"AUTHENTICATE Ym9iAGJvYgBwdw==\r\n"}));
+    EXPECT_EQ(session.onLine(":srv 903 bob :SASL authentication successful").replies, Lines({"CAP END\r\n"}));
+}
+
+TEST(IrcSession, SaslLongPayloadIsSentInPiecesEndedByAPlus) {
+    // "ab\0ab\0" and 294 bytes make 300, or 400 base64 characters: one full
+    // piece, then "+" to say nothing more follows.
+    IrcSession session("ab", std::string(294, 'x'), "#bingo");
+    session.onLine(":srv CAP * LS :sasl");
+    session.onLine(":srv CAP * ACK :sasl");
+    const Lines replies = session.onLine("AUTHENTICATE +").replies;
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].size(), std::string("AUTHENTICATE \r\n").size() + 400);
+    EXPECT_EQ(replies[1], "AUTHENTICATE +\r\n");
+}
+
+struct CapCase {
+    const char* password;
+    const char* offer;
+    const char* reply;
+};
+
+class CapabilityEnd : public ::testing::TestWithParam<CapCase> {};
+
+TEST_P(CapabilityEnd, EndsNegotiationWithoutSasl) {
+    IrcSession session("bob", GetParam().password, "#bingo");
+    EXPECT_EQ(session.onLine(GetParam().offer).replies, Lines({GetParam().reply}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, CapabilityEnd,
+    ::testing::Values(CapCase{"", ":srv CAP * LS :sasl multi-prefix", "CAP END\r\n"},        // no password
+                      CapCase{"pw", ":srv CAP * LS :multi-prefix", "CAP END\r\n"},          // no SASL
+                      CapCase{"pw", ":srv CAP * LS :sasl=EXTERNAL", "CAP END\r\n"},         // no PLAIN
+                      CapCase{"pw", ":srv CAP * NAK :sasl", "CAP END\r\n"},
+                      CapCase{"pw", ":srv 904 bob :SASL authentication failed", "CAP END\r\n"}));
+
+struct ChatCase {
+    const char* line;
+    std::vector<std::string> chatLines;
+};
+
+void PrintTo(const ChatCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.line)); }
+
+class ChatLines : public ::testing::TestWithParam<ChatCase> {};
+
+TEST_P(ChatLines, ShowWhatPeopleSayInTheProgramsShape) {
+    IrcSession session = loggedIn();
+    EXPECT_EQ(session.onLine(GetParam().line).chatLines, GetParam().chatLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ChatLines,
+    ::testing::Values(
+        ChatCase{":Host!h@x PRIVMSG #bingo :*** Starting New Game ***", {"Host: *** Starting New Game ***"}},
+        ChatCase{":Host!h@x PRIVMSG #Bingo : B - 7 ", {"Host:  B - 7 "}},
+        // Servers drop trailing blanks; a call of one digit needs its blank.
+        ChatCase{":Host!h@x PRIVMSG #bingo : B - 7", {"Host:  B - 7 "}},
+        ChatCase{":Host!h@x PRIVMSG #bingo : B - 7 \x0F", {"Host:  B - 7 "}},
+        ChatCase{":Host!h@x PRIVMSG #bingo : I - 17", {"Host:  I - 17"}},
+        ChatCase{":Host!h@x PRIVMSG #bingo : B - 10", {"Host:  B - 10"}},
+        ChatCase{":Host!h@x PRIVMSG player :Card registered", {"ESP from Host: Card registered"}},
+        ChatCase{":Host!h@x PRIVMSG PLAYER :Card registered", {"ESP from Host: Card registered"}},
+        ChatCase{":Host!h@x NOTICE #bingo :This game: 1 Line", {"Host: This game: 1 Line"}},
+        ChatCase{":Host!h@x NOTICE player :You have no card", {"ESP from Host: You have no card"}},
+        ChatCase{":Ann!a@x PRIVMSG #bingo :\x01" "ACTION dabs her card\x01", {"Ann: * dabs her card"}},
+        ChatCase{":Ann!a@x PRIVMSG #bingo :\x02\x03" "4B\xC2\xA1ngo\x0F!", {"Ann: B\xA1ngo!"}},
+        // Not shown: other CTCP requests, other channels, servers, joins,
+        // parts, modes, numerics.
+        ChatCase{":Ann!a@x PRIVMSG player :\x01" "VERSION\x01", {}},
+        ChatCase{":Ann!a@x PRIVMSG #other :hello", {}},
+        ChatCase{":irc.example.net NOTICE player :*** Looking up your hostname", {}},
+        ChatCase{":Ann!a@x JOIN #bingo", {}},
+        ChatCase{":Ann!a@x PART #bingo :bye", {}},
+        ChatCase{":Host!h@x MODE #bingo +m", {}},
+        ChatCase{":srv 332 player #bingo :Bingo night", {}}));
+
+TEST(IrcSession, OwnNickChangeIsFollowed) {
+    IrcSession session = loggedIn();
+    session.onLine(":player!p@x NICK :player2");
+    EXPECT_EQ(session.onLine(":Host!h@x PRIVMSG player2 :hi").chatLines, Lines({"ESP from Host: hi"}));
+}
+
+TEST(IrcSession, KickJoinsAgain) {
+    IrcSession session = loggedIn();
+    EXPECT_EQ(session.onLine(":Host!h@x KICK #bingo player :out").replies, Lines({"JOIN #bingo\r\n"}));
+    EXPECT_TRUE(session.onLine(":Host!h@x KICK #bingo Ann :out").replies.empty());
+}
+
+TEST(IrcSessionSending, MessageIsOneUtf8LineWithLineBreaksAsBlanks) {
+    EXPECT_EQ(IrcSession::messageLines("Host", "B\xA1ngo 01 02"), Lines({"PRIVMSG Host :B\xC2\xA1ngo 01 02\r\n"}));
+    EXPECT_EQ(IrcSession::messageLines("#bingo", "a\r\nQUIT\nb"), Lines({"PRIVMSG #bingo :a  QUIT b\r\n"}));
+    EXPECT_EQ(IrcSession::sentChatLine("Host", "a\r\nb"), "ESP to Host: a  b");
+}
+
+TEST(IrcSessionSending, TrailingBlankIsKeptFromServersThatTrimIt) {
+    EXPECT_EQ(IrcSession::messageLines("#bingo", " B - 7 "), Lines({"PRIVMSG #bingo : B - 7 \x0F\r\n"}));
+    EXPECT_EQ(IrcSession::messageLines("#bingo", " G - 52"), Lines({"PRIVMSG #bingo : G - 52\r\n"}));
+    EXPECT_EQ(IrcSession::sentChatLine("#bingo", " B - 7 "), "ESP to #bingo:  B - 7 ");
+}
+
+TEST(IrcSessionSending, LongMessageIsSplitWithoutCuttingACharacterOrLosingText) {
+    std::string text(399, 'x');
+    text += "\xA1";  // two bytes in UTF-8: would straddle the 400-byte limit
+    text += std::string(500, 'y');
+
+    const Lines lines = IrcSession::messageLines("Host", text);
+
+    std::string joined;
+    for (const std::string& line : lines) {
+        const std::string prefix = "PRIVMSG Host ";
+        ASSERT_EQ(line.rfind(prefix, 0), 0u);
+        ASSERT_LE(line.size(), 512u);
+        std::string piece = line.substr(prefix.size(), line.size() - prefix.size() - 2);
+        if (!piece.empty() && piece.front() == ':') piece.erase(0, 1);
+        joined += piece;
+    }
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "PRIVMSG Host " + std::string(399, 'x') + "\r\n");
+    EXPECT_EQ(joined, std::string(399, 'x') + "\xC2\xA1" + std::string(500, 'y'));
+}
+
+TEST(IrcSessionSending, TargetMustBeOneNameAndNothingMore) {
+    for (const char* good : {"Host", "#bingo", "&local", "[Ann]"}) EXPECT_TRUE(IrcSession::isValidTarget(good)) << good;
+    for (const char* bad : {"", "two words", "a,b", "Host\r\nQUIT", ":Host", "tab\there"})
+        EXPECT_FALSE(IrcSession::isValidTarget(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace wadapi

@@ -1,0 +1,198 @@
+// The library's settings: the irc room's address, nick and flood control
+// checked before anything connects, the settings file and what wins over
+// it, and the flood bucket and chat history that keep the room in bounds.
+
+#include "ChatHistory.h"
+#include "ConfigFile.h"
+#include "FloodBucket.h"
+#include "IrcUrl.h"
+#include "Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace wadapi {
+namespace {
+
+struct UrlCase {
+    const char* url;
+    const char* host;
+    std::uint16_t port;
+    bool tls;
+    const char* channel;
+};
+
+void PrintTo(const UrlCase& c, std::ostream* out) { *out << c.url; }
+
+class GoodIrcUrl : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(GoodIrcUrl, GivesServerPortTlsAndChannel) {
+    const IrcUrlResult result = parseIrcUrl(GetParam().url);
+    ASSERT_TRUE(result.server) << result.error;
+    EXPECT_EQ(result.server->host, GetParam().host);
+    EXPECT_EQ(result.server->port, GetParam().port);
+    EXPECT_EQ(result.server->tls, GetParam().tls);
+    EXPECT_EQ(result.server->channel, GetParam().channel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, GoodIrcUrl,
+    ::testing::Values(UrlCase{"ircs://irc.example.net:6697/#bingo", "irc.example.net", 6697, true, "#bingo"},
+                      UrlCase{"ircs://irc.example.net/#bingo", "irc.example.net", 6697, true, "#bingo"},
+                      UrlCase{"irc://irc.example.net/#bingo", "irc.example.net", 6667, false, "#bingo"},
+                      UrlCase{"IRC://127.0.0.1:16667/%23bingo", "127.0.0.1", 16667, false, "#bingo"},
+                      UrlCase{"irc://[::1]:7000/bingo", "::1", 7000, false, "#bingo"},
+                      UrlCase{"ircs://irc.chat.twitch.tv:6697/#somechannel", "irc.chat.twitch.tv", 6697, true,
+                              "#somechannel"},
+                      UrlCase{"irc://host/&local", "host", 6667, false, "&local"}));
+
+struct BadUrlCase {
+    const char* url;
+    const char* error;
+};
+
+void PrintTo(const BadUrlCase& c, std::ostream* out) { *out << c.url; }
+
+class BadIrcUrl : public ::testing::TestWithParam<BadUrlCase> {};
+
+TEST_P(BadIrcUrl, SaysWhatIsWrong) {
+    const IrcUrlResult result = parseIrcUrl(GetParam().url);
+    EXPECT_FALSE(result.server);
+    EXPECT_EQ(result.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, BadIrcUrl,
+    ::testing::Values(BadUrlCase{"ircs://irc.example.net:6697", "missing channel"},
+                      BadUrlCase{"ircs://irc.example.net:6697/", "missing channel"},
+                      BadUrlCase{"irc.example.net/#bingo", "expected irc://host/#channel or ircs://host/#channel"},
+                      BadUrlCase{"http://irc.example.net/#bingo", "unknown scheme \"http\" (use irc or ircs)"},
+                      BadUrlCase{"irc://:6667/#bingo", "missing host"},
+                      BadUrlCase{"irc://host:99999/#bingo", "bad port \"99999\""},
+                      BadUrlCase{"irc://host:/#bingo", "bad port \"\""},
+                      BadUrlCase{"irc://host:66x/#bingo", "bad port \"66x\""},
+                      BadUrlCase{"irc://host/#bin go", "bad channel \"#bin go\""},
+                      BadUrlCase{"irc://host/#a,#b", "bad channel \"#a,#b\""},
+                      BadUrlCase{"irc://host/%2", "bad %-escape in the channel"}));
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+Settings settingsOf(const Values& values) {
+    return settingsFrom([&values](std::string_view name) -> std::optional<std::string> {
+        const auto found = values.find(name);
+        if (found == values.end()) return std::nullopt;
+        return found->second;
+    });
+}
+
+const Values GoodIrc = {{"WADAPI_ROOM", "irc"},
+                        {"WADAPI_IRC_URL", "ircs://irc.example.net/#bingo"},
+                        {"WADAPI_IRC_NICK", "player"}};
+
+Values with(Values values, const std::string& key, const std::string& value) {
+    values[key] = value;
+    return values;
+}
+
+TEST(IrcSettings, GoodSettingsOpenTheRoomWithFloodControlByDefault) {
+    const Settings settings = settingsOf(with(GoodIrc, "WADAPI_IRC_PASSWORD", "oauth:abc"));
+    EXPECT_EQ(settings.error, "");
+    EXPECT_EQ(settings.room, RoomKind::Irc);
+    EXPECT_EQ(settings.irc.server.channel, "#bingo");
+    EXPECT_EQ(settings.irc.nick, "player");
+    EXPECT_EQ(settings.irc.password, "oauth:abc");
+    EXPECT_GE(settings.irc.burst, 5);
+    EXPECT_GT(settings.irc.messagesPerSecond, 0);
+}
+
+struct BadSettingCase {
+    Values values;
+    const char* error;
+};
+
+void PrintTo(const BadSettingCase& c, std::ostream* out) { *out << c.error; }
+
+class BadSetting : public ::testing::TestWithParam<BadSettingCase> {};
+
+TEST_P(BadSetting, KeepsTheRoomShutWithTheReason) { EXPECT_EQ(settingsOf(GetParam().values).error, GetParam().error); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BadSetting,
+    ::testing::Values(
+        BadSettingCase{{{"WADAPI_ROOM", "mars"}}, "unknown room \"mars\" (use demo, file or irc)"},
+        BadSettingCase{{{"WADAPI_ROOM", "irc"}, {"WADAPI_IRC_NICK", "player"}},
+                       "WADAPI_IRC_URL: missing (e.g. ircs://irc.example.net:6697/#bingo)"},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_URL", "ircs://irc.example.net"), "WADAPI_IRC_URL: missing channel"},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_NICK", ""), "WADAPI_IRC_NICK: missing (the name to use in the chat)"},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_NICK", "9lives"),
+                       "WADAPI_IRC_NICK: \"9lives\" must start with a letter or one of [ ] \\ ` ^ _ { | }"},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_NICK", "play er"),
+                       "WADAPI_IRC_NICK: \"play er\" may hold only letters, digits and [ ] \\ ` ^ _ { | } -"},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_PASSWORD", "a\r\nQUIT"), "WADAPI_IRC_PASSWORD: holds a line break"},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_BURST", "2"),
+                       "WADAPI_IRC_BURST: expected a whole number from 5 to 1000, not \"2\""},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_RATE", "fast"),
+                       "WADAPI_IRC_RATE: expected messages per second, 0 or more, not \"fast\""}));
+
+TEST(IrcSettings, IrcSettingsDoNotMatterToOtherRooms) {
+    EXPECT_EQ(settingsOf({{"WADAPI_ROOM", "demo"}, {"WADAPI_IRC_NICK", "9lives"}}).error, "");
+}
+
+TEST(ConfigFile, ReadsKeyValueLinesSkippingCommentsAndBlankLines) {
+    const ConfigFile file = parseConfigFile("# my settings\r\n\n  WADAPI_ROOM = irc\r\n"
+                                            "WADAPI_IRC_NICK=player\nWADAPI_IRC_PASSWORD = \" spaced = ok \"\n",
+                                            isSettingName);
+    EXPECT_EQ(file.error, "");
+    EXPECT_EQ(file.values, (std::map<std::string, std::string>{{"WADAPI_ROOM", "irc"},
+                                                              {"WADAPI_IRC_NICK", "player"},
+                                                              {"WADAPI_IRC_PASSWORD", " spaced = ok "}}));
+}
+
+TEST(ConfigFile, BadLineOrUnknownKeyIsAnErrorWithItsLineNumber) {
+    EXPECT_EQ(parseConfigFile("WADAPI_ROOM = irc\nWADAPI_IRC_NICK player\n", isSettingName).error,
+              "line 2: expected KEY = value");
+    EXPECT_EQ(parseConfigFile("\nWADAPI_IRC_NIK = player\n", isSettingName).error,
+              "line 2: unknown key \"WADAPI_IRC_NIK\"");
+}
+
+TEST(FloodBucket, BurstGoesAtOnceThenOneMessagePerInterval) {
+    const auto start = FloodBucket::Clock::now();
+    FloodBucket bucket(5, 0.5, start);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(bucket.take(start)) << i;
+    EXPECT_FALSE(bucket.take(start));
+    EXPECT_EQ(bucket.waitTime(start), std::chrono::seconds(2));
+    EXPECT_FALSE(bucket.take(start + std::chrono::milliseconds(1999)));
+    EXPECT_TRUE(bucket.take(start + std::chrono::seconds(2)));
+    // A long quiet spell refills no more than the burst.
+    const auto later = start + std::chrono::hours(1);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(bucket.take(later)) << i;
+    EXPECT_FALSE(bucket.take(later));
+}
+
+TEST(FloodBucket, NoRateMeansNoLimit) {
+    const auto start = FloodBucket::Clock::now();
+    FloodBucket bucket(5, 0, start);
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(bucket.take(start));
+    EXPECT_EQ(bucket.waitTime(start), FloodBucket::Clock::duration::zero());
+}
+
+TEST(ChatHistory, ByteBudgetDropsWholeOldestLines) {
+    ChatHistory history(3, 40);
+    for (const char* line : {"Host: *** Starting New Game ***", "Host:  B - 7 ", "Host:  I - 17"}) history.add(line);
+
+    EXPECT_EQ(history.text().view(), "Host:  B - 7 \r\nHost:  I - 17");
+}
+
+TEST(ChatHistory, KeepsTheLastGamesWithinTheBudget) {
+    ChatHistory history(2, 1000);
+    for (int game = 1; game <= 3; ++game) {
+        history.addGameStart("Host: *** Starting New Game ***");
+        history.add("Host:  B - " + std::to_string(game) + " ");
+    }
+    EXPECT_EQ(history.text().view(), "Host: *** Starting New Game ***\r\nHost:  B - 2 \r\n"
+                                     "Host: *** Starting New Game ***\r\nHost:  B - 3 ");
+}
+
+}  // namespace
+}  // namespace wadapi

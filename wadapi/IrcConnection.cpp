@@ -1,0 +1,326 @@
+#include "IrcConnection.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/write.hpp>
+
+#include <openssl/ssl.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace wadapi {
+namespace asio = boost::asio;
+namespace {
+
+constexpr std::chrono::seconds MaxBackOff{60};
+// A server that has not welcomed us this long after we started is given up.
+constexpr std::chrono::seconds LoginTimeout{60};
+// Silence after which we ask the server whether it is still there, and after
+// which we give it up.
+constexpr std::chrono::seconds IdleBeforePing{120};
+constexpr std::chrono::seconds IdleBeforeGivingUp{240};
+constexpr std::chrono::seconds WatchInterval{5};
+// How long QUIT may take to go out before the connection is simply closed.
+constexpr std::chrono::milliseconds QuitGrace{500};
+// A line the server sends may carry message tags; anything longer is broken.
+constexpr std::size_t MaxLineBytes = 16 * 1024;
+
+std::string withoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    return std::string(line);
+}
+
+bool isAddress(const std::string& host) {
+    boost::system::error_code error;
+    asio::ip::make_address(host, error);
+    return !error;
+}
+
+}  // namespace
+
+std::shared_ptr<IrcConnection> IrcConnection::create(const IrcSettings& settings, ChatLineSink sink,
+                                                     std::string& error) {
+    asio::ssl::context tls(asio::ssl::context::tls_client);
+    try {
+        tls.set_default_verify_paths();
+        if (!settings.caFile.empty()) tls.load_verify_file(settings.caFile);
+        tls.set_verify_mode(asio::ssl::verify_peer);
+    } catch (const boost::system::system_error& failure) {
+        error = "WADAPI_IRC_CA_FILE: cannot load \"" + settings.caFile + "\" (" + failure.code().message() + ")";
+        return nullptr;
+    }
+    return std::make_shared<IrcConnection>(settings, std::move(sink), std::move(tls));
+}
+
+IrcConnection::IrcConnection(const IrcSettings& settings, ChatLineSink sink, asio::ssl::context tls)
+    : settings_(settings),
+      sink_(std::move(sink)),
+      work_(io_.get_executor()),
+      tls_(std::move(tls)),
+      resolver_(io_),
+      retryTimer_(io_),
+      floodTimer_(io_),
+      watchTimer_(io_),
+      quitTimer_(io_),
+      bucket_(settings.burst, settings.messagesPerSecond, Clock::now()) {}
+
+IrcConnection::~IrcConnection() {
+    // Only when the last owner was the connection's own thread, which
+    // cannot join itself.
+    if (thread_.joinable()) thread_.detach();
+}
+
+void IrcConnection::start() {
+    finishedFuture_ = finished_.get_future();
+    asio::post(io_, [this] {
+        connect();
+        watch();
+    });
+    thread_ = std::thread([self = shared_from_this()] {
+        self->io_.run();
+        self->finished_.set_value();
+    });
+}
+
+void IrcConnection::send(std::vector<std::string> lines) {
+    {
+        const std::lock_guard lock(queueMutex_);
+        for (std::string& line : lines) {
+            queue_.push_back(std::move(line));
+            if (queue_.size() > MaxQueued) {
+                note("too many messages waiting, dropped: " + withoutLineEnd(queue_.front()));
+                queue_.pop_front();
+            }
+        }
+    }
+    asio::post(io_, [this] { writeNext(); });
+}
+
+void IrcConnection::stop() {
+    if (!thread_.joinable()) return;
+    asio::post(io_, [this] { quit(); });
+    if (finishedFuture_.wait_for(std::chrono::milliseconds(900)) != std::future_status::ready) {
+        io_.stop();
+        // A name lookup cannot be cut short; the thread ends on its own later.
+        if (finishedFuture_.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            thread_.detach();
+            return;
+        }
+    }
+    thread_.join();
+}
+
+template <typename Operation>
+void IrcConnection::onStream(Operation operation) {
+    if (settings_.server.tls)
+        operation(*stream_);
+    else
+        operation(stream_->next_layer());
+}
+
+void IrcConnection::connect() {
+    ++attempt_;
+    waitingToRetry_ = false;
+    linkUp_ = false;
+    writing_ = false;
+    pingSent_ = false;
+    protocolLines_.clear();
+    readBuffer_.clear();
+    session_.emplace(settings_.nick, settings_.password, settings_.server.channel);
+    attemptStarted_ = Clock::now();
+    stream_ = std::make_unique<Stream>(io_, tls_);
+    note("connecting to " + settings_.server.host + ":" + std::to_string(settings_.server.port) +
+         (settings_.server.tls ? " (TLS)" : ""));
+    resolver_.async_resolve(settings_.server.host, std::to_string(settings_.server.port),
+                            [this, attempt = attempt_](const boost::system::error_code& error,
+                                                       Tcp::resolver::results_type endpoints) {
+                                onResolved(attempt, error, std::move(endpoints));
+                            });
+}
+
+void IrcConnection::onResolved(unsigned attempt, const boost::system::error_code& error,
+                               Tcp::resolver::results_type endpoints) {
+    if (attempt != attempt_) return;
+    if (error) return lose("cannot find " + settings_.server.host + ": " + error.message());
+    asio::async_connect(stream_->next_layer(), endpoints,
+                        [this, attempt](const boost::system::error_code& error, const Tcp::endpoint&) {
+                            onConnected(attempt, error);
+                        });
+}
+
+void IrcConnection::onConnected(unsigned attempt, const boost::system::error_code& error) {
+    if (attempt != attempt_) return;
+    if (error) return lose("cannot connect: " + error.message());
+    boost::system::error_code ignored;
+    // A claim is one small write that must not wait for more to send.
+    stream_->next_layer().set_option(Tcp::no_delay(true), ignored);
+    if (!settings_.server.tls) return onLinkUp();
+    const std::string& host = settings_.server.host;
+    if (!isAddress(host)) SSL_set_tlsext_host_name(stream_->native_handle(), host.c_str());
+    stream_->set_verify_callback(asio::ssl::host_name_verification(host));
+    stream_->async_handshake(Stream::client, [this, attempt](const boost::system::error_code& error) {
+        if (attempt != attempt_) return;
+        if (error) return lose("TLS: " + error.message());
+        onLinkUp();
+    });
+}
+
+void IrcConnection::onLinkUp() {
+    linkUp_ = true;
+    lastHeard_ = Clock::now();
+    for (std::string& line : session_->opening()) protocolLines_.push_back(std::move(line));
+    writeNext();
+    readLine();
+}
+
+void IrcConnection::readLine() {
+    onStream([this, attempt = attempt_](auto& stream) {
+        asio::async_read_until(stream, asio::dynamic_buffer(readBuffer_, MaxLineBytes), '\n',
+                               [this, attempt](const boost::system::error_code& error, std::size_t length) {
+                                   if (attempt != attempt_) return;
+                                   if (error == asio::error::eof) return lose("the server closed the connection");
+                                   if (error) return lose(error.message());
+                                   const std::string line = withoutLineEnd(std::string_view(readBuffer_).substr(0, length));
+                                   readBuffer_.erase(0, length);
+                                   onLine(line);
+                                   if (attempt == attempt_) readLine();
+                               });
+    });
+}
+
+void IrcConnection::onLine(std::string_view line) {
+    lastHeard_ = Clock::now();
+    pingSent_ = false;
+    const bool wasRegistered = session_->registered();
+    IrcSession::Reaction reaction = session_->onLine(line);
+    for (const std::string& text : reaction.notes) note(text);
+    for (std::string& chatLine : reaction.chatLines) sink_(std::move(chatLine));
+    for (std::string& reply : reaction.replies) protocolLines_.push_back(std::move(reply));
+    if (!wasRegistered && session_->registered()) backOff_ = std::chrono::seconds(1);
+    writeNext();
+}
+
+void IrcConnection::writeNext() {
+    if (!linkUp_ || writing_) return;
+    std::string line;
+    if (!protocolLines_.empty()) {
+        line = std::move(protocolLines_.front());
+        protocolLines_.pop_front();
+    } else if (session_->registered() && !quitting_) {
+        const std::lock_guard lock(queueMutex_);
+        if (queue_.empty()) return;
+        if (!bucket_.take(Clock::now())) return scheduleFlood(bucket_.waitTime(Clock::now()));
+        line = std::move(queue_.front());
+        queue_.pop_front();
+        inFlight_ = line;
+    } else {
+        return;
+    }
+    writing_ = true;
+    auto bytes = std::make_shared<std::string>(std::move(line));
+    onStream([this, bytes, attempt = attempt_](auto& stream) {
+        asio::async_write(stream, asio::buffer(*bytes),
+                          [this, bytes, attempt](const boost::system::error_code& error, std::size_t) {
+                              onWritten(attempt, error);
+                          });
+    });
+}
+
+void IrcConnection::onWritten(unsigned attempt, const boost::system::error_code& error) {
+    if (attempt != attempt_) return;
+    writing_ = false;
+    if (error) return lose("cannot send: " + error.message());
+    inFlight_.clear();
+    if (quitting_ && protocolLines_.empty()) return finish();
+    writeNext();
+}
+
+void IrcConnection::scheduleFlood(Clock::duration wait) {
+    if (floodWaiting_) return;
+    floodWaiting_ = true;
+    floodTimer_.expires_after(wait);
+    floodTimer_.async_wait([this](const boost::system::error_code& error) {
+        floodWaiting_ = false;
+        if (!error) writeNext();
+    });
+}
+
+void IrcConnection::watch() {
+    watchTimer_.expires_after(WatchInterval);
+    watchTimer_.async_wait([this](const boost::system::error_code& error) {
+        if (error) return;
+        const auto now = Clock::now();
+        if (!waitingToRetry_ && !session_->registered() && now - attemptStarted_ > LoginTimeout) {
+            lose("no welcome from the server within a minute");
+        } else if (linkUp_ && session_->registered()) {
+            if (now - lastHeard_ > IdleBeforeGivingUp) {
+                lose("the server stopped answering");
+            } else if (now - lastHeard_ > IdleBeforePing && !pingSent_) {
+                pingSent_ = true;
+                protocolLines_.push_back("PING :still-there\r\n");
+                writeNext();
+            }
+        }
+        watch();
+    });
+}
+
+void IrcConnection::lose(const std::string& why) {
+    if (quitting_) return finish();
+    ++attempt_;
+    if (!inFlight_.empty()) {
+        const std::lock_guard lock(queueMutex_);
+        queue_.push_front(std::move(inFlight_));
+        inFlight_.clear();
+    }
+    boost::system::error_code ignored;
+    stream_->next_layer().close(ignored);
+    resolver_.cancel();
+    linkUp_ = false;
+    writing_ = false;
+    waitingToRetry_ = true;
+    note(why + "; trying again in " + std::to_string(backOff_.count()) + " s");
+    retryTimer_.expires_after(backOff_);
+    retryTimer_.async_wait([this](const boost::system::error_code& error) {
+        if (!error) connect();
+    });
+    backOff_ = std::min(backOff_ * 2, MaxBackOff);
+}
+
+void IrcConnection::quit() {
+    quitting_ = true;
+    {
+        const std::lock_guard lock(queueMutex_);
+        for (const std::string& line : queue_) note("closing, not sent: " + withoutLineEnd(line));
+        queue_.clear();
+    }
+    if (!linkUp_) return finish();
+    protocolLines_.push_back(IrcSession::quitLine());
+    quitTimer_.expires_after(QuitGrace);
+    quitTimer_.async_wait([this](const boost::system::error_code& error) {
+        if (!error) finish();
+    });
+    writeNext();
+}
+
+void IrcConnection::finish() {
+    retryTimer_.cancel();
+    floodTimer_.cancel();
+    watchTimer_.cancel();
+    quitTimer_.cancel();
+    resolver_.cancel();
+    boost::system::error_code ignored;
+    if (stream_) stream_->next_layer().close(ignored);
+    work_.reset();
+    io_.stop();
+}
+
+void IrcConnection::note(const std::string& text) const {
+    std::fprintf(stderr, "wadapi: irc: %s\n", text.c_str());
+}
+
+}  // namespace wadapi

@@ -1,0 +1,116 @@
+#pragma once
+// One IRC connection kept up on a thread of its own: it connects (TLS when
+// asked), logs in, joins the channel, answers the server, and when the
+// connection is lost connects again after 1, 2, 4 … 60 seconds. Messages
+// handed to it wait in a bounded queue while the link is down and go out in
+// order once it is back, spread out by flood control. Nothing here blocks
+// the caller's thread.
+
+#include "FloodBucket.h"
+#include "IrcSession.h"
+#include "Settings.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace wadapi {
+
+class IrcConnection : public std::enable_shared_from_this<IrcConnection> {
+public:
+    // Receives each chat line (Windows-1252) on the connection's thread.
+    using ChatLineSink = std::function<void(std::string)>;
+
+    // Messages kept while the link is down; the oldest go first when full.
+    static constexpr std::size_t MaxQueued = 100;
+
+    // Fails (with the reason in `error`) only when the TLS settings cannot
+    // be used; the network is not touched until start().
+    static std::shared_ptr<IrcConnection> create(const IrcSettings& settings, ChatLineSink sink,
+                                                 std::string& error);
+    ~IrcConnection();
+
+    void start();
+    // Queues PRIVMSG lines (see IrcSession::messageLines); callable from any thread.
+    void send(std::vector<std::string> lines);
+    // Says QUIT when connected and ends the thread; returns within a second.
+    void stop();
+
+    // create() builds the TLS context and reports what is wrong with it.
+    IrcConnection(const IrcSettings& settings, ChatLineSink sink, boost::asio::ssl::context tls);
+
+private:
+    using Tcp = boost::asio::ip::tcp;
+    using Stream = boost::asio::ssl::stream<Tcp::socket>;
+    using Clock = std::chrono::steady_clock;
+
+    void connect();
+    void onResolved(unsigned attempt, const boost::system::error_code& error, Tcp::resolver::results_type endpoints);
+    void onConnected(unsigned attempt, const boost::system::error_code& error);
+    void onLinkUp();
+    void readLine();
+    void onLine(std::string_view line);
+    void writeNext();
+    void onWritten(unsigned attempt, const boost::system::error_code& error);
+    void scheduleFlood(Clock::duration wait);
+    void watch();
+    void lose(const std::string& why);
+    void quit();
+    void finish();
+    void note(const std::string& text) const;
+
+    template <typename Operation>
+    void onStream(Operation operation);
+
+    IrcSettings settings_;
+    ChatLineSink sink_;
+    boost::asio::io_context io_;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
+    boost::asio::ssl::context tls_;
+    Tcp::resolver resolver_;
+    std::unique_ptr<Stream> stream_;
+    boost::asio::steady_timer retryTimer_;
+    boost::asio::steady_timer floodTimer_;
+    boost::asio::steady_timer watchTimer_;
+    boost::asio::steady_timer quitTimer_;
+
+    // The connection's thread only:
+    std::optional<IrcSession> session_;
+    unsigned attempt_ = 0;  // numbers each connection, so a late handler of an old one is ignored
+    bool linkUp_ = false;        // connected, and TLS set up when asked
+    bool waitingToRetry_ = false;
+    bool writing_ = false;
+    bool floodWaiting_ = false;
+    bool quitting_ = false;
+    std::deque<std::string> protocolLines_;  // go out before any message, unthrottled
+    std::string inFlight_;                   // the message being written, put back if that fails
+    std::string readBuffer_;
+    std::chrono::seconds backOff_{1};
+    Clock::time_point lastHeard_;
+    Clock::time_point attemptStarted_;
+    bool pingSent_ = false;
+    FloodBucket bucket_;
+
+    // Shared with the caller's thread:
+    std::mutex queueMutex_;
+    std::deque<std::string> queue_;
+
+    std::thread thread_;
+    std::promise<void> finished_;
+    std::future<void> finishedFuture_;
+};
+
+}  // namespace wadapi

@@ -1,0 +1,54 @@
+#pragma once
+// A real IRC channel as the room: the connection runs on a thread of its
+// own, and the chat text is answered from memory, so a look at the room or a
+// message sent never waits on the network. The text holds the channel's
+// lines since we first joined ("nick: text"), private messages to us
+// ("ESP from nick: text") and our own ("ESP to target: text"), kept across
+// reconnections.
+
+#include "ChatHistory.h"
+#include "IrcConnection.h"
+#include "Room.h"
+#include "Settings.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace wadapi {
+
+class IrcRoom : public Room {
+public:
+    // Lines arrived on the connection's thread, waiting for the next look.
+    class Inbox {
+    public:
+        void add(std::string line);
+        std::vector<std::string> take();
+
+    private:
+        std::mutex mutex_;
+        std::vector<std::string> lines_;
+        std::size_t bytes_ = 0;
+    };
+
+    // nullptr, with the reason in `error`, when the settings cannot be used.
+    static std::unique_ptr<IrcRoom> open(const IrcSettings& settings, bool echo, std::string& error);
+    IrcRoom(std::shared_ptr<Inbox> inbox, std::shared_ptr<IrcConnection> connection, bool echo);
+    // Says QUIT and is gone within a second.
+    ~IrcRoom() override;
+
+    const PrefixedText* allText() override;
+    // Command 2's target may be a nick or the channel ("#bingo").
+    bool send(std::string_view target, std::string_view text) override;
+
+private:
+    void catchUp();
+
+    std::shared_ptr<Inbox> inbox_;
+    std::shared_ptr<IrcConnection> connection_;
+    ChatHistory history_;
+    bool echo_;
+};
+
+}  // namespace wadapi

@@ -1,0 +1,28 @@
+#pragma once
+// Where an IRC room is: "irc://host[:port]/#channel" (plain, port 6667 by
+// default) or "ircs://host[:port]/#channel" (TLS, port 6697).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wadapi {
+
+struct IrcServer {
+    std::string host;
+    std::uint16_t port = 0;
+    bool tls = false;
+    std::string channel;  // with its prefix: "#bingo"
+};
+
+struct IrcUrlResult {
+    std::optional<IrcServer> server;
+    std::string error;  // why there is no server, e.g. "missing channel"
+};
+
+// The channel may be written "#bingo", "%23bingo" or "bingo" (taken as
+// "#bingo"), since '#' starts a fragment in other kinds of address.
+IrcUrlResult parseIrcUrl(std::string_view url);
+
+}  // namespace wadapi
