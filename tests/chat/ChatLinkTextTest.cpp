@@ -1,12 +1,47 @@
-// What the chat link makes of the chat text the real library delivers from a
-// transcript file: Windows-1252 decoding, the cut at a NUL, the removal of
-// trailing CR LF pairs; and what it sends, byte for byte, to the outbox.
+// What the chat link makes of the chat text a library delivers: Windows-1252
+// decoding, the cut at a NUL, the removal of trailing CR LF pairs; and what it
+// sends through the real library, byte for byte, to the outbox.
 
 #include "WadapiTestRoom.h"
 
 #include <gtest/gtest.h>
 
+
 namespace {
+
+// A chat library that delivers exactly the given bytes, NULs and lone line
+// feeds included, which our own rooms never hand over.
+class RawTextLibrary : public ChatLibrary {
+public:
+    explicit RawTextLibrary(QByteArray text) : text_(std::move(text)) {}
+
+    std::int16_t InitDDE(const QByteArray&, DapiStatusCallback status, DapiMessageCallback,
+                         DapiTextCallback text) override {
+        status_ = status;
+        textCallback_ = text;
+        return 0;
+    }
+    void KillDDE() override {}
+    void DapiRegister(const QByteArray&) override {}
+    void DapiCommunicate(const QByteArray&, std::int16_t, const QByteArray&, const QByteArray&) override {}
+    void DapiGetAllText(const QByteArray&) override {
+        textCallback_(prefixed(text_).constData() + sizeof(std::int32_t));
+        status_(prefixed("0").constData() + sizeof(std::int32_t));
+    }
+
+private:
+    // Count, bytes, NUL; the returned array stays alive for the call.
+    const QByteArray& prefixed(const QByteArray& bytes) {
+        const auto count = static_cast<std::int32_t>(bytes.size());
+        buffer_ = QByteArray(reinterpret_cast<const char*>(&count), sizeof count) + bytes;
+        return buffer_;
+    }
+
+    QByteArray text_;
+    QByteArray buffer_;
+    DapiStatusCallback status_ = nullptr;
+    DapiTextCallback textCallback_ = nullptr;
+};
 
 struct TextCase {
     const char* name;
@@ -33,12 +68,13 @@ const TextCase TextCases[] = {
 };
 
 TEST_P(ChatLinkText, TranscriptIsTheDeliveredTextDecodedCutAndTrimmed) {
-    WadapiFileRoom room;
-    room.writeTranscript(GetParam().delivered);
-    ASSERT_TRUE(room.startLink());
+    ChatLink link(std::make_unique<RawTextLibrary>(GetParam().delivered));
+    ASSERT_TRUE(link.start());
 
-    EXPECT_EQ(room.fetch(), GetParam().transcript);
-    EXPECT_EQ(room.link().DapiStatus(), "0");
+    link.FetchAllText();
+
+    EXPECT_EQ(link.Transcript(), GetParam().transcript);
+    EXPECT_EQ(link.DapiStatus(), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, ChatLinkText, ::testing::ValuesIn(TextCases),

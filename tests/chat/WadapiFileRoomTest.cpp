@@ -46,6 +46,37 @@ TEST(WadapiFileRoom, ARewriteThatKeepsSizeAndFileTimeIsStillSeen) {
     EXPECT_EQ(room.fetch(), "Host:  O - 70");
 }
 
+struct ShapeCase {
+    const char* name;
+    QByteArray transcript;
+    QString chatText;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
+class WadapiFileRoomShape : public ::testing::TestWithParam<ShapeCase> {};
+
+// The program reads lines joined by CR LF and ends the text at a NUL.
+TEST_P(WadapiFileRoomShape, ReachesTheProgramAsCrLfLinesWithoutNul) {
+    WadapiFileRoom room;
+    room.writeTranscript(GetParam().transcript);
+    ASSERT_TRUE(room.startLink());
+
+    EXPECT_EQ(room.fetch(), GetParam().chatText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transcripts, WadapiFileRoomShape,
+    ::testing::Values(
+        ShapeCase{"LineFeedsOnly", "Host: *** Starting New Game ***\nHost:  B - 7 \nHost:  I - 17\n",
+                  "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 17"},
+        ShapeCase{"Mixed", "Host:  B - 7 \r\nHost:  I - 17\nHost:  N - 40\r\n",
+                  "Host:  B - 7 \r\nHost:  I - 17\r\nHost:  N - 40"},
+        ShapeCase{"LeadingLineFeed", "\nHost:  B - 7 ", "\r\nHost:  B - 7 "},
+        ShapeCase{"NulInALine", QByteArray("Ann: hi\0there\r\nHost:  O - 75", 28),
+                  "Ann: hi there\r\nHost:  O - 75"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WadapiFileRoom, MissingTranscriptIsAnEmptyRoom) {
     WadapiFileRoom room;
     ASSERT_TRUE(room.startLink());

@@ -106,7 +106,7 @@ extern "C" void recordMessage(const char* target, std::int16_t command, const ch
 
 TEST(WadapiLibrary, CallbacksGetLengthPrefixedStringsEndedByNulInsideTheCall) {
     WadapiFileRoom room;
-    room.writeTranscript(QByteArray("Host: hi\0there\r\n", 17));
+    room.writeTranscript("Host: hi there\r\n");
     WadapiLibrary library(QUORVANE_RUNTIME_DIR);
     ASSERT_TRUE(library.isLoaded()) << library.errorString().toStdString();
     received.clear();
@@ -118,7 +118,7 @@ TEST(WadapiLibrary, CallbacksGetLengthPrefixedStringsEndedByNulInsideTheCall) {
 
     const std::vector<QByteArray> expected = {
         "0",                                        // InitDDE
-        QByteArray("Host: hi\0there\r\n", 17), "0", // DapiGetAllText: the text, then the status
+        "Host: hi there\r\n", "0",                  // DapiGetAllText: the text, then the status
         "Host 2 B\xA1ngo 01", "0",                  // DapiCommunicate: the message sent, the status
         "0"};                                       // KillDDE
     EXPECT_EQ(received, expected);
