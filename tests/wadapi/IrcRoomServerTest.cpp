@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +194,31 @@ TEST(IrcRoomSilentServer, ChatTextAndSendingAnswerAtOnceAndKillDdeReturns) {
     room.stop();
     EXPECT_EQ(room.link().DapiStatus(), "0");
     ::close(connection);
+}
+
+TEST(IrcRoomQueue, MessagesWaitingForTheServerAreBoundedKeepingTheNewestInOrder) {
+    loopback::Listener server;
+    IrcRoomUnderTest room(ircUrl(server.port()), "player");
+    room.settings.set("WADAPI_IRC_RATE", "0");
+    ASSERT_TRUE(room.start());
+    loopback::Connection connection = loopback::Connection::adopt(server.accept(loopback::Clock::now() + loopback::Patience));
+    ASSERT_TRUE(connection.isOpen());
+
+    constexpr int Sent = 105;
+    constexpr int Kept = 100;
+    for (int i = 1; i <= Sent; ++i) room.send("caller", QString::number(i));
+    connection.write(":srv 001 player :Welcome\r\n");
+
+    std::vector<std::string> delivered;
+    const auto deadline = loopback::Clock::now() + loopback::Patience;
+    while (delivered.size() < Kept) {
+        const auto line = connection.readLine(deadline);
+        ASSERT_TRUE(line) << delivered.size() << " messages arrived";
+        if (line->starts_with("PRIVMSG caller ")) delivered.push_back(line->substr(15));
+    }
+    std::vector<std::string> newest;
+    for (int i = Sent - Kept + 1; i <= Sent; ++i) newest.push_back(std::to_string(i));
+    EXPECT_EQ(delivered, newest);
 }
 
 TEST(IrcRoomOverTls, JoinsWithAServerPasswordAndReadsTheChannel) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 #include <thread>
 
 namespace loopback {
@@ -70,6 +71,14 @@ Connection::Connection(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 
     const sockaddr_in in = address(port);
     if (::connect(fd_, reinterpret_cast<const sockaddr*>(&in), sizeof in) != 0) close();
 }
+
+Connection Connection::adopt(int fd) {
+    Connection connection;
+    connection.fd_ = fd;
+    return connection;
+}
+
+Connection::Connection(Connection&& other) noexcept : fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_)) {}
 
 Connection::~Connection() { close(); }
 

@@ -22,6 +22,9 @@ bool waitUntilListening(std::uint16_t port, Clock::time_point deadline);
 class Connection {
 public:
     explicit Connection(std::uint16_t port);
+    // Takes over an accepted connection.
+    static Connection adopt(int fd);
+    Connection(Connection&& other) noexcept;
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -34,6 +37,8 @@ public:
     void close();
 
 private:
+    Connection() = default;
+
     int fd_ = -1;
     std::string buffer_;
 };
