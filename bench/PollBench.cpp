@@ -2,9 +2,9 @@
 //
 // The session runs as the program runs it: the real libwadapi.so from the
 // program's folder, loaded through WadapiLibrary, in its file room over a
-// transcript file; a Qt event pump; a seeded random source. The Bingo game
+// transcript file; Qt timers; a seeded random source. The Bingo game
 // "4 Lines" is typed in and the host set, so each poll does its whole work
-// (fetch, FindHost, ParseCalls, CheckCard with the line tally) and no poll
+// (one fetch, the scan for host and calls, the check with the line tally) and no poll
 // ever claims: the chat calls only 1..45 (see ChatWriter).
 //
 // Poll benchmarks, per transcript size (lines of chat):
@@ -19,7 +19,7 @@
 //                     followed by an untimed poll, so the size stays put.
 //   BM_CountLineBreaks  the baseline: one memchr pass counting CR LF over
 //                     the same bytes in memory.
-// BM_SessionStartUp: constructing the session and StartUp() (a new card, the
+// BM_SessionStartUp: constructing the session and startUp() (a new card, the
 // chat link, the game names) with a 1,000-game Bingo store in its folder.
 
 #include "BenchFixtures.h"
@@ -27,8 +27,8 @@
 #include "chat/CallRegistry.h"
 #include "chat/WadapiLibrary.h"
 #include "games/GameStore.h"
-#include "platform/EventPump.h"
 #include "platform/RandomSource.h"
+#include "platform/Timers.h"
 #include "session/BingoSession.h"
 
 #include <benchmark/benchmark.h>
@@ -54,11 +54,11 @@ void UseFileRoom(const QString& transcript, const QString& outbox) {
     qputenv("WADAPI_OUTBOX", QFile::encodeName(outbox));
 }
 
-std::unique_ptr<BingoSession> StartedSession(EventPump& pump, RandomSource& random,
+std::unique_ptr<BingoSession> StartedSession(TimerSource& timers, RandomSource& random,
                                              const QString& folder) {
     auto session = std::make_unique<BingoSession>(
-        std::make_unique<WadapiLibrary>(QStringLiteral(QUORVANE_RUNTIME_DIR)), pump, random, folder);
-    if (!session->StartUp()) return nullptr;
+        std::make_unique<WadapiLibrary>(QStringLiteral(QUORVANE_RUNTIME_DIR)), timers, random, folder);
+    if (!session->startUp()) return nullptr;
     return session;
 }
 
@@ -80,7 +80,7 @@ struct PollRig {
     QTemporaryDir folder;
     QString transcriptPath = folder.filePath(QStringLiteral("transcript.txt"));
     QByteArray transcript;
-    QtEventPump pump;
+    QtTimerSource timers;
     SeededRandom random{7};
     std::unique_ptr<BingoSession> session;
 
@@ -90,10 +90,10 @@ struct PollRig {
         transcript = ChatWriter().lines(lines);
         if (!WriteBytes(transcriptPath, transcript)) return QStringLiteral("cannot write the transcript");
         UseFileRoom(transcriptPath, folder.filePath(QStringLiteral("outbox.txt")));
-        session = StartedSession(pump, random, folder.path());
+        session = StartedSession(timers, random, folder.path());
         if (!session) return QStringLiteral("the chat link did not start");
-        session->SetHostText(QString::fromLatin1(ChatWriter::Host));
-        session->SetBingoGameText(QStringLiteral("4 Lines"));
+        session->setHostText(QString::fromLatin1(ChatWriter::Host));
+        session->setBingoGameText(QStringLiteral("4 Lines"));
         return {};
     }
 
@@ -166,10 +166,10 @@ void BM_SessionStartUp(benchmark::State& state) {
     // The JackPot store the program ships with.
     QFile::copy(QStringLiteral(QUORVANE_RUNTIME_DIR "/JackPotCrd.bak"), folder.filePath("JackPotCrd.bak"));
     UseFileRoom(folder.filePath("transcript.txt"), folder.filePath("outbox.txt"));
-    QtEventPump pump;
+    QtTimerSource timers;
     SeededRandom random{7};
     for (auto _ : state) {
-        auto session = StartedSession(pump, random, folder.path());
+        auto session = StartedSession(timers, random, folder.path());
         state.PauseTiming();
         if (!session) return state.SkipWithError("the chat link did not start");
         if (session->state().values().bingoGameNames.size() != kStoreGames)
@@ -194,7 +194,7 @@ BENCHMARK(BM_SessionStartUp)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The session's timer and event pump need an application object.
+    // The session's timers need an application object.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

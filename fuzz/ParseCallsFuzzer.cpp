@@ -1,17 +1,16 @@
-// libFuzzer target for host detection and call parsing. Any bytes, read as
-// the Windows-1252 chat text the chat library delivers, are parsed directly
-// and then through a poll (host detection, then the parser on the cut text).
-// Besides crashes, hangs and sanitizer reports it aborts when the registry
-// goes inconsistent, when a re-read transcript takes a number twice, or when
-// the transcript cut differs from the cut rule applied step by step.
+// libFuzzer target for the chat scan (host detection and call parsing). Any
+// bytes, read as the Windows-1252 chat text the chat library delivers, are
+// scanned as a poll scans them and the calls taken. Besides crashes, hangs
+// and sanitizer reports it aborts when the registry goes inconsistent, when
+// a re-read chat takes a number twice, when a scan read on from an earlier
+// part of the text differs from a fresh one, or when the transcript cut
+// differs from the cut rule applied step by step.
 
 #include "card/Card.h"
 #include "chat/CallParser.h"
 #include "chat/CallRegistry.h"
-#include "chat/HostFinder.h"
 #include "chat/TextRules.h"
-#include "chat/Tokenizer.h"
-#include "chat/TranscriptFeed.h"
+#include "chat/TranscriptScan.h"
 #include "textio/Windows1252.h"
 
 #include <QSet>
@@ -25,19 +24,6 @@ namespace {
 // The step-by-step cut copies the text at every step, so it is only run on
 // inputs this small.
 constexpr qsizetype kStepByStepLimit = 4096;
-
-// A chat whose whole text never changes.
-class FixedFeed : public TranscriptFeed {
-public:
-    explicit FixedFeed(const QString& chat) : chat_(chat) {}
-    void FetchAllText() override { transcript_ = chat_; }
-    const QString& Transcript() const override { return transcript_; }
-    void SetTranscript(const QString& text) override { transcript_ = text; }
-
-private:
-    QString chat_;
-    QString transcript_;
-};
 
 void Require(bool condition) {
     if (!condition) std::abort();
@@ -95,25 +81,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         windows1252::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (chat.size() <= kStepByStepLimit) Require(TrimToLastGame(chat) == TrimStepByStep(chat));
 
-    FixedFeed feed(chat);
-    Tokenizer tokens;
     Card card;
     FillCard(card);
     CallRegistry registry;
-    QString host = QStringLiteral("Old");
     const QStringList bPool = {QStringLiteral("02"), QStringLiteral("05")};
-    int refreshes = 0;
-    const auto refresh = [&] { ++refreshes; };
 
-    ParseCalls(chat, feed, tokens, card, registry, refresh);
-    const qsizetype takenDirectly = registry.CalledNumbers().size();
-    ParseCalls(chat, feed, tokens, card, registry, refresh);
-    if (!chat.isEmpty()) Require(registry.CalledNumbers().size() == takenDirectly);
+    TranscriptDigestCache cache;
+    cache.digestOf(chat.left(chat.size() / 2), 0);  // an earlier poll saw the first half
+    const ChatScan scan = ScanChat(chat, bPool, cache);
+    TranscriptDigestCache fresh;
+    const ChatScan freshScan = ScanChat(chat, bPool, fresh);
+    Require(scan.host == freshScan.host && scan.calls == freshScan.calls);
 
-    feed.ClearTranscript();
-    feed.FetchAllText();
-    FindHost(feed.Transcript(), feed, tokens, bPool, host);
-    ParseCalls(feed.Transcript(), feed, tokens, card, registry, refresh);
+    ParseCalls(scan.calls, card, registry);
+    const qsizetype taken = registry.CalledNumbers().size();
+    ParseCalls(ScanChat(chat, bPool, cache).calls, card, registry);
+    Require(registry.CalledNumbers().size() == taken);
 
     CheckRegistry(registry, card);
     return 0;

@@ -5,9 +5,9 @@
 
 #include "chat/WadapiLibrary.h"
 #include "games/GameStore.h"
-#include "platform/EventPump.h"
 #include "platform/PlayerFolder.h"
 #include "platform/RandomSource.h"
+#include "platform/Timers.h"
 #include "session/BingoSession.h"
 #include "storage/RecoveryFiles.h"
 #include "ui/BingoCardWindow.h"
@@ -104,12 +104,12 @@ int main(int argc, char** argv) {
     SettleRecoveryFiles(playerFolder);
     SettleGameStores(playerFolder);
 
-    QtEventPump pump;
+    QtTimerSource timers;
     SeededRandom random;
     auto library = std::make_unique<WadapiLibrary>(programFolder);
     const WadapiLibrary& chatLibrary = *library;
-    BingoSession session(std::move(library), pump, random, playerFolder);
-    if (!session.StartUp()) {
+    BingoSession session(std::move(library), timers, random, playerFolder);
+    if (!session.startUp()) {
         const QString reason =
             chatLibrary.isLoaded() ? chatLibrary.lastFailureReason() : chatLibrary.errorString();
         ReportChatLinkFailure(reason);
@@ -123,6 +123,6 @@ int main(int argc, char** argv) {
     for (const StoreProblem& problem : session.storeProblems())
         ShowMessage(&window, QMessageBox::Warning, problem.message());
     const int status = app.exec();
-    session.ShutDown();
+    session.shutDown();
     return status;
 }

@@ -23,10 +23,11 @@ QByteArrayView lengthPrefixed(const char* text) {
     return count > 0 ? QByteArrayView(text, count) : QByteArrayView();
 }
 
-enum class RetryStep { Stop, Retry, RegisterThenRetry };
+enum class RetryStep { Done, Failed, Retry, RegisterThenRetry };
 
 RetryStep retryStepFor(const QString& status) {
-    if (status == u"-1" || status == u"0" || status.isEmpty()) return RetryStep::Stop;
+    if (status == u"0" || status.isEmpty()) return RetryStep::Done;
+    if (status == u"-1") return RetryStep::Failed;
     if (status == u"10") return RetryStep::RegisterThenRetry;
     return RetryStep::Retry;  // "6" (busy) and any other text
 }
@@ -68,8 +69,8 @@ void ChatLink::stop() {
     started_ = false;
 }
 
-void ChatLink::FetchAllText() {
-    withRetry([this] { library_->DapiGetAllText(applicationName()); });
+bool ChatLink::FetchAllText() {
+    return withRetry([this] { library_->DapiGetAllText(applicationName()); });
 }
 
 void ChatLink::CommunicateWithRetry(int command, const QString& target, const QString& text) {
@@ -91,15 +92,17 @@ void ChatLink::OnDapiText(QByteArrayView text) { transcript_ = decoder_.transcri
 
 // Repeats the operation while the status asks for it: "6" and unknown texts
 // try again, "10" registers first; "-1", "0" and "" end it. After MaxAttempts
-// the operation ends as on "-1".
+// the operation ends as on "-1". True when it succeeded ("0" or "").
 template <typename Operation>
-void ChatLink::withRetry(Operation operation) {
+bool ChatLink::withRetry(Operation operation) {
     bool registerFirst = false;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         if (registerFirst) library_->DapiRegister(applicationName());
         operation();
         const RetryStep step = retryStepFor(status_);
-        if (step == RetryStep::Stop) return;
+        if (step == RetryStep::Done) return true;
+        if (step == RetryStep::Failed) return false;
         registerFirst = step == RetryStep::RegisterThenRetry;
     }
+    return false;
 }

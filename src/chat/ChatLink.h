@@ -6,14 +6,13 @@
 
 #include "chat/ChatLibrary.h"
 #include "chat/ChatLinkDecoder.h"
-#include "chat/TranscriptFeed.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <memory>
 
-class ChatLink : public TranscriptFeed {
+class ChatLink {
 public:
     static constexpr const char* ApplicationName = "Quorvane";
     // Attempts of one operation before the retry rule gives up, as on "-1":
@@ -21,7 +20,7 @@ public:
     static constexpr int MaxAttempts = 200;
 
     explicit ChatLink(std::unique_ptr<ChatLibrary> library);
-    ~ChatLink() override;
+    ~ChatLink();
     ChatLink(const ChatLink&) = delete;
     ChatLink& operator=(const ChatLink&) = delete;
 
@@ -31,15 +30,18 @@ public:
     // KillDDE; a second call (or one before start) does nothing harmful.
     void stop();
 
-    // DapiGetAllText under the retry rule; the text lands in Transcript().
-    void FetchAllText() override;
+    // DapiGetAllText under the retry rule; the text lands in Transcript()
+    // before this returns. False when the fetch failed: the library answered
+    // "-1" or kept asking for retries until they ran out.
+    bool FetchAllText();
     // DapiCommunicate under the retry rule; command is passed on as int16.
     void CommunicateWithRetry(int command, const QString& target, const QString& text);
     // Command 2: delivers text to the chat user named user.
     void SendToUser(const QString& user, const QString& text);
 
-    const QString& Transcript() const override { return transcript_; }
-    void SetTranscript(const QString& text) override { transcript_ = text; }
+    const QString& Transcript() const { return transcript_; }
+    void SetTranscript(const QString& text) { transcript_ = text; }
+    void ClearTranscript() { transcript_.clear(); }
     const QString& DapiStatus() const { return status_; }
 
     // Entry points of the library's callbacks (the C callbacks forward here).
@@ -48,7 +50,7 @@ public:
 
 private:
     template <typename Operation>
-    void withRetry(Operation operation);
+    bool withRetry(Operation operation);
 
     std::unique_ptr<ChatLibrary> library_;
     QString transcript_;

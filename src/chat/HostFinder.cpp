@@ -1,7 +1,6 @@
 #include "chat/HostFinder.h"
 
 #include "chat/TextRules.h"
-#include "chat/TranscriptScan.h"
 
 namespace {
 constexpr QStringView kSystemSpeaker = u"<system>";
@@ -18,18 +17,11 @@ qsizetype LastPassingAnnouncer(const QStringList& announcers, const QStringList&
 
 }  // namespace
 
-void FindHost(const QString& text, TranscriptFeed& feed, Tokenizer& tokens,
-              const QStringList& bPool, QString& host, TranscriptDigestCache& cache) {
-    const TranscriptDigest* digest = ScanTranscript(text, feed, tokens, cache);
-    if (!digest) return;
-    const QStringList& announcers = digest->announcers;
+std::optional<QString> FindHost(const TranscriptDigest& lines, const QStringList& bPool,
+                                TranscriptDigestCache& cache) {
+    const QStringList& announcers = lines.announcers;
     const qsizetype chosen =
         cache.chosenAnnouncer(announcers, bPool, [&] { return LastPassingAnnouncer(announcers, bPool); });
-    if (chosen >= 0) host = announcers[chosen];
-}
-
-void FindHost(const QString& text, TranscriptFeed& feed, Tokenizer& tokens,
-              const QStringList& bPool, QString& host) {
-    TranscriptDigestCache cache;
-    FindHost(text, feed, tokens, bPool, host, cache);
+    if (chosen < 0) return std::nullopt;
+    return announcers[chosen];
 }

@@ -1,18 +1,16 @@
 #include "chat/TranscriptScan.h"
 
-const TranscriptDigest* ScanTranscript(const QString& text, TranscriptFeed& feed,
-                                       Tokenizer& tokens, TranscriptDigestCache& cache) {
-    // Callers usually hand in the feed's own transcript, which is cleared
-    // next; the lines read are those of the text as it was handed in.
-    const QString base = text.isEmpty() ? tokens.text() : text;
-    const qsizetype start = text.isEmpty() ? tokens.offset() : 0;
-    const TranscriptDigest& digest = cache.digestOf(base, start);
-    feed.ClearTranscript();
-    feed.FetchAllText();
-    tokens.Resume(base, digest.stopOffset);
-    if (!digest.hasLines) return nullptr;
-    // One cut is enough: the cut text holds no announcement, so cutting it
-    // again for every further line would change nothing.
-    feed.SetTranscript(cache.trimmedToLastGame(feed.Transcript()));
-    return &digest;
+#include "chat/HostFinder.h"
+
+ChatScan ScanChat(const QString& text, const QStringList& bPool, TranscriptDigestCache& cache) {
+    const TranscriptDigest& whole = cache.digestOf(text, 0);
+    if (!whole.hasLines) return {};
+    ChatScan scan;
+    scan.host = FindHost(whole, bPool, cache);
+    // The stop offset is read before the next lookup, which may reuse the entry.
+    const qsizetype stop = whole.stopOffset;
+    const QString& game = cache.trimmedToLastGame(text);
+    const TranscriptDigest& lines = game.isEmpty() ? cache.digestOf(text, stop) : cache.digestOf(game, 0);
+    if (lines.hasLines) scan.calls = lines.calls;
+    return scan;
 }

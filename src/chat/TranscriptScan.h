@@ -1,18 +1,26 @@
 #pragma once
-// The line loop that host detection and call parsing share: ask the chat for
-// a fresh copy of its text, cut that copy to the current game, and read the
-// lines of the given text (an empty text goes on where the shared tokenizer
-// stopped) up to the first empty line, which is where the tokenizer's
-// remainder is left. The lines are read through a digest, worked out once per
-// distinct text.
+// One pure scan of the chat text a poll fetched: the host its announcements
+// name, and the calls of the current game (the lines after the last
+// announcement). Lines are read up to the first empty one, through digests
+// worked out once per distinct text.
 
-#include "chat/Tokenizer.h"
 #include "chat/TranscriptDigest.h"
-#include "chat/TranscriptFeed.h"
 
 #include <QString>
+#include <QStringList>
 
-// The digest of the lines read, or nullptr when the first line is empty and
-// the loop does not run (nor is the fresh copy cut then).
-const TranscriptDigest* ScanTranscript(const QString& text, TranscriptFeed& feed,
-                                       Tokenizer& tokens, TranscriptDigestCache& cache);
+#include <optional>
+
+struct ChatScan {
+    // The speaker of the last announcement that may be the host; nothing
+    // when no announcement qualifies (the host then stays as it was).
+    std::optional<QString> host;
+    // The current game's call texts in line order, each first appearance only.
+    QStringList calls;
+};
+
+// Nothing is found when the text opens with an empty line. When the current
+// game's text is empty (the last announcement ends the chat), the calls are
+// read on from where the whole chat's lines stopped, as the line loop's one
+// shared remainder would.
+ChatScan ScanChat(const QString& text, const QStringList& bPool, TranscriptDigestCache& cache);

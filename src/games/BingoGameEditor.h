@@ -1,8 +1,7 @@
 #pragma once
 // The Bingo game editor's state: the pattern being drawn, the twisted flag and
-// the eight orientation grids, the Bingo store, and the required-cell flags
-// that a selection arms for the win checker. Also runs SelectBingoGame, which
-// both the main window's and the editor's own selectors use.
+// the eight orientation grids, and the Bingo store. What it shows and edits
+// never reaches the game being played; the session arms that from the store.
 
 #include "games/GameEditorBase.h"
 #include "games/GameRecords.h"
@@ -12,13 +11,10 @@
 
 #include <QList>
 
-class Card;
-class EventPump;
-
 class BingoGameEditor : public GameEditorBase {
     Q_OBJECT
 public:
-    BingoGameEditor(const QString& folder, Card& card, EventPump& pump, QObject* parent = nullptr);
+    explicit BingoGameEditor(const QString& folder, QObject* parent = nullptr);
 
     // Check1. Changing it recomputes the orientation grids from the pattern
     // (twisted) or clears them (not twisted).
@@ -33,52 +29,32 @@ public:
     int recordCount() const override { return static_cast<int>(records_.size()); }
     QString recordName(int position) const override { return records_[position].name; }
 
-    // Read and worn down by the win checker; only a selection re-arms them.
-    const OrientationFlags& requiredFlags() const { return flags_; }
-    OrientationFlags& requiredFlags() { return flags_; }
-
-    // True while a twisted game's orientations flash on the card. The red
-    // cells then are not called numbers, so no win check should run.
-    bool previewShowing() const { return previewDepth_ > 0; }
-
     EditorOutcome addGame();
     EditorOutcome changeGame();
     void clearGame();
     EditorOutcome ok();
 
-    // Loads record `position` into the editor, arms the flags and previews the
-    // pattern on the card. A position with no record changes nothing.
-    void SelectBingoGame(int position);
+    // The record's name, pattern, twisted flag and grids as a selection
+    // shows them (a twisted game's orientations computed afresh).
+    void showGame(int position) override;
 
 signals:
     void twistedChanged(bool twisted);
     void orientationsChanged();
-    void previewShowingChanged(bool showing);
 
 protected:
     void loadRecords() override;
     void resetKindState() override;
-    void selectGame(int position) override { SelectBingoGame(position); }
 
 private:
     BingoGameRecord recordFromEditor() const;
     void clearGrids();
     void setTwistedFlag(bool twisted);
     void setOrientations(const OrientationGrids& grids);
-    void showRecord(const BingoGameRecord& record);
-    void armRequiredFlags();
-    void setRequiredFlags(const OrientationFlags& flags);
-    bool showTwistedPreview(unsigned selection);
-    void setPreviewDepth(int depth);
     EditorOutcome save();
 
-    Card& card_;
-    EventPump& pump_;
     bool twisted_ = false;
     OrientationGrids orientations_;
     QList<BingoGameRecord> records_;
     StoreBasis basis_;  // the records kept as read, and whether the file may be replaced
-    OrientationFlags flags_{};
-    int previewDepth_ = 0;
-    unsigned selectionCount_ = 0;
 };

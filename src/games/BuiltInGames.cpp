@@ -1,31 +1,49 @@
 #include "games/BuiltInGames.h"
 
-const QStringList& BuiltInGameNames() {
-    static const QStringList names = {
-        QStringLiteral("1 Line"),
-        QStringLiteral("2 Lines"),
-        QStringLiteral("3 Lines"),
-        QStringLiteral("4 Lines"),
-        QStringLiteral("1 Line Hard"),
-        QStringLiteral("2 Lines Hard"),
-        QStringLiteral("3 Lines Hard"),
-        QStringLiteral("4 Lines Hard"),
-        QStringLiteral("Bakers Dozen"),
-        QStringLiteral("Double Dozen"),
-        QStringLiteral("One Of Each"),
-        QStringLiteral("1 Horizontal Line"),
-        QStringLiteral("2 Horizontal Lines"),
-        QStringLiteral("3 Horizontal Lines"),
-        QStringLiteral("4 Horizontal Lines"),
-        QStringLiteral("1 Vertical Line"),
-        QStringLiteral("2 Vertical Lines"),
-        QStringLiteral("3 Vertical Lines"),
-        QStringLiteral("4 Vertical Lines"),
-        QStringLiteral("1 Diagonal Line"),
-    };
+#include <array>
+
+namespace {
+
+constexpr bool Exactly = true;
+constexpr bool AtLeast = false;
+
+constexpr std::array<BuiltInGame, 20> kBuiltInGames{{
+    {"1 Line", TallyCount::Lines, AtLeast, 1},
+    {"2 Lines", TallyCount::Lines, AtLeast, 2},
+    {"3 Lines", TallyCount::Lines, AtLeast, 3},
+    {"4 Lines", TallyCount::Lines, AtLeast, 4},
+    {"1 Line Hard", TallyCount::HardLines, AtLeast, 1},
+    {"2 Lines Hard", TallyCount::HardLines, AtLeast, 2},
+    {"3 Lines Hard", TallyCount::HardLines, AtLeast, 3},
+    {"4 Lines Hard", TallyCount::HardLines, AtLeast, 4},
+    {"Bakers Dozen", TallyCount::Marked, Exactly, 13},
+    {"Double Dozen", TallyCount::Marked, Exactly, 24},
+    {"One Of Each", TallyCount::OneOfEach, AtLeast, 1},
+    {"1 Horizontal Line", TallyCount::Horizontal, AtLeast, 1},
+    {"2 Horizontal Lines", TallyCount::Horizontal, AtLeast, 2},
+    {"3 Horizontal Lines", TallyCount::Horizontal, AtLeast, 3},
+    {"4 Horizontal Lines", TallyCount::Horizontal, AtLeast, 4},
+    {"1 Vertical Line", TallyCount::Vertical, AtLeast, 1},
+    {"2 Vertical Lines", TallyCount::Vertical, AtLeast, 2},
+    {"3 Vertical Lines", TallyCount::Vertical, AtLeast, 3},
+    {"4 Vertical Lines", TallyCount::Vertical, AtLeast, 4},
+    {"1 Diagonal Line", TallyCount::Diagonal, AtLeast, 1},
+}};
+
+}  // namespace
+
+std::span<const BuiltInGame> BuiltInGames() { return kBuiltInGames; }
+
+QStringList BuiltInGameNames() {
+    QStringList names;
+    for (const BuiltInGame& game : kBuiltInGames) names.append(QLatin1String(game.name));
     return names;
 }
 
-bool IsBuiltInGameName(const QString& name) {
-    return BuiltInGameNames().contains(name, Qt::CaseSensitive);
+const BuiltInGame* FindBuiltInGame(const QString& name) {
+    for (const BuiltInGame& game : kBuiltInGames)
+        if (name == QLatin1String(game.name)) return &game;
+    return nullptr;
 }
+
+bool IsBuiltInGameName(const QString& name) { return FindBuiltInGame(name) != nullptr; }

@@ -22,7 +22,6 @@ void GameEditorBase::discard() {
     setPattern(FilledGrid(colours::White));
     setChosenPosition(std::nullopt);
     setSelectorText(selectOneText());
-    setSelectionArmed(false);
     resetKindState();
     emit recordsReloaded();
     emit createdChanged(false);
@@ -57,19 +56,14 @@ void GameEditorBase::chooseItem(int position) {
     if (!hasRecord(position)) return;
     setChosenPosition(position);
     setSelectorText(recordName(position));
-    selectGame(position);
+    showGame(position);
+    emit gameChosen(position);
 }
 
 void GameEditorBase::setPattern(const Grid<Colour>& pattern) {
     if (pattern_ == pattern) return;
     pattern_ = pattern;
     emit patternChanged();
-}
-
-void GameEditorBase::setSelectionArmed(bool armed) {
-    if (selectionArmed_ == armed) return;
-    selectionArmed_ = armed;
-    emit selectionArmedChanged(armed);
 }
 
 void GameEditorBase::setChosenPosition(std::optional<int> position) {

@@ -44,12 +44,13 @@ public:
     QString selectorText() const { return selectorText_; }
     void setSelectorText(const QString& text);
     // Item i chosen in the editor's selector: remembered as the position to
-    // change, then the game is selected. A position with no record does nothing.
+    // change, shown in the editor, and announced as the player's choice of
+    // the game to play. A position with no record does nothing.
     void chooseItem(int position);
 
-    // True once a selection has armed the required-cell flags, false while
-    // none has since the window was created.
-    bool selectionArmed() const { return selectionArmed_; }
+    // Loads record `position` into the editor. A position with no record
+    // changes nothing.
+    virtual void showGame(int position) = 0;
 
     virtual int recordCount() const = 0;
     virtual QString recordName(int position) const = 0;
@@ -66,24 +67,22 @@ signals:
     // For the selectors that list the names by position.
     void nameAppended(const QString& name);
     void nameReplaced(int position, const QString& name);
-    void requiredFlagsChanged();
-    void selectionArmedChanged(bool armed);
+    // Item `position` was chosen in the editor's own selector.
+    void gameChosen(int position);
 
 protected:
     GameEditorBase(const QString& folder, QObject* parent);
 
     bool hasRecord(int position) const { return position >= 0 && position < recordCount(); }
     void setPattern(const Grid<Colour>& pattern);
-    void setSelectionArmed(bool armed);
     static EditorOutcome saveOutcome(const QString& windowTitle, const textfile::WriteResult& written);
     // The refusal of a name the store cannot keep, if the edited name is one.
     std::optional<EditorOutcome> nameRefusal() const;
 
     virtual void loadRecords() = 0;
     // Everything of the kind's own back to a window never created: records
-    // emptied, flags and grids reset.
+    // emptied, grids reset.
     virtual void resetKindState() = 0;
-    virtual void selectGame(int position) = 0;
 
 private:
     void setChosenPosition(std::optional<int> position);
@@ -94,5 +93,4 @@ private:
     Grid<Colour> pattern_{};
     std::optional<int> chosenPosition_;
     QString selectorText_;
-    bool selectionArmed_ = false;
 };

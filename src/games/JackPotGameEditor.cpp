@@ -1,7 +1,5 @@
 #include "games/JackPotGameEditor.h"
 
-#include "card/Card.h"
-#include "games/FlagArming.h"
 #include "games/GameStore.h"
 #include "games/PatternGrids.h"
 
@@ -11,8 +9,8 @@ QString windowTitle() { return QStringLiteral("JackPot Game"); }
 
 }  // namespace
 
-JackPotGameEditor::JackPotGameEditor(const QString& folder, Card& card, QObject* parent)
-    : GameEditorBase(folder, parent), card_(card) {}
+JackPotGameEditor::JackPotGameEditor(const QString& folder, QObject* parent)
+    : GameEditorBase(folder, parent) {}
 
 EditorOutcome JackPotGameEditor::addGame() {
     ensureCreated();
@@ -49,15 +47,12 @@ EditorOutcome JackPotGameEditor::ok() {
     return save();
 }
 
-void JackPotGameEditor::SelectJackPotGame(int position) {
+void JackPotGameEditor::showGame(int position) {
     ensureCreated();
     if (!hasRecord(position)) return;
     const JackPotGameRecord record = records_[position];
     setPattern(record.pattern);
     setName(record.name);
-    setRequiredFlags(ArmFlags(record.pattern));
-    setSelectionArmed(true);
-    card_.MarkCell(kCentreCell);
 }
 
 void JackPotGameEditor::loadRecords() {
@@ -69,13 +64,6 @@ void JackPotGameEditor::loadRecords() {
 void JackPotGameEditor::resetKindState() {
     records_.clear();
     basis_ = {};
-    setRequiredFlags(CellFlags{});
-}
-
-void JackPotGameEditor::setRequiredFlags(const CellFlags& flags) {
-    if (flags_.required == flags.required) return;
-    flags_ = flags;
-    emit requiredFlagsChanged();
 }
 
 EditorOutcome JackPotGameEditor::save() { return saveOutcome(windowTitle(), SaveJackPotStore(folder(), records_, basis_)); }

@@ -6,37 +6,41 @@
 #include "games/BingoGameEditor.h"
 #include "games/JackPotGameEditor.h"
 #include "games/LoadGameNames.h"
-#include "platform/EventPump.h"
 #include "platform/RandomSource.h"
+#include "platform/Timers.h"
 #include "storage/CardFile.h"
 #include "storage/RecoveryFiles.h"
 #include "wincheck/LineOverlays.h"
 
-BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, EventPump& pump,
+BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& timers,
                            RandomSource& random, QString folder, QObject* parent)
     : QObject(parent),
       chat_(std::make_unique<ChatLink>(std::move(library))),
-      pump_(pump),
       random_(random),
       folder_(std::move(folder)),
       registry_(std::make_unique<CallRegistry>()),
       overlays_(std::make_unique<LineOverlays>()),
-      bingoEditor_(std::make_unique<BingoGameEditor>(folder_, card_, pump_)),
-      jackPotEditor_(std::make_unique<JackPotGameEditor>(folder_, card_)),
-      entry_(card_, entryMenus_) {
-    timer_.setInterval(PollIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, &BingoSession::PollCycle);
-    followEditorNames();
+      bingoEditor_(std::make_unique<BingoGameEditor>(folder_)),
+      jackPotEditor_(std::make_unique<JackPotGameEditor>(folder_)),
+      entry_(card_, entryMenus_),
+      pollTimer_(timers.createTimer()),
+      previewTimer_(timers.createTimer()) {
+    pollTimer_->onTimeout = [this] { PollCycle(); };
+    previewTimer_->onTimeout = [this] { showNextOrientation(); };
+    followEditors();
 }
 
-BingoSession::~BingoSession() { ShutDown(); }
+BingoSession::~BingoSession() { shutDown(); }
 
 // The main window's selectors list the stores' names by position; the
 // editors append on Add and replace in place on Change, and the selectors
-// follow at once.
-void BingoSession::followEditorNames() {
+// follow at once. A game chosen in an editor's own selector is played as if
+// chosen on the main window.
+void BingoSession::followEditors() {
     followNames(*bingoEditor_, &MainWindowValues::bingoGameNames);
     followNames(*jackPotEditor_, &MainWindowValues::jackPotGameNames);
+    connect(bingoEditor_.get(), &GameEditorBase::gameChosen, this, &BingoSession::SelectBingoGame);
+    connect(jackPotEditor_.get(), &GameEditorBase::gameChosen, this, &BingoSession::SelectJackPotGame);
 }
 
 void BingoSession::followNames(GameEditorBase& editor, QStringList MainWindowValues::*names) {
@@ -52,13 +56,12 @@ void BingoSession::followNames(GameEditorBase& editor, QStringList MainWindowVal
             });
 }
 
-bool BingoSession::StartUp() {
-    state_.update([](MainWindowValues& v) { v.autoMenuChecked = false; });
+bool BingoSession::startUp() {
+    setAutoMode(AutoMode::Off);
     card_.ResetMarks();
-    SetStayOnTop(true);
+    setStayOnTop(true);
     generateCard();
     if (!chat_->start()) return false;
-    setTimer(false);
 
     // Loading the game names also empties the pools and the called numbers,
     // so the pools stay empty until the player asks for a new card.
@@ -75,24 +78,27 @@ bool BingoSession::StartUp() {
     return true;
 }
 
-void BingoSession::ShutDown() {
-    shutDown_ = true;  // ends a wait for the chat text in progress
-    setTimer(false);
+void BingoSession::shutDown() {
+    pollTimer_->stop();
+    previewTimer_->stop();
     chat_->stop();
 }
 
-void BingoSession::SetStayOnTop(bool on) {
+void BingoSession::setStayOnTop(bool on) {
     state_.update([&](MainWindowValues& v) { v.stayOnTop = on; });
 }
 
-void BingoSession::SetHostText(const QString& text) {
+void BingoSession::setHostText(const QString& text) {
     state_.update([&](MainWindowValues& v) { v.host = text; });
 }
 
-void BingoSession::setTimer(bool on) {
-    state_.update([&](MainWindowValues& v) { v.timerEnabled = on; });
-    if (on && !timer_.isActive()) timer_.start();
-    if (!on) timer_.stop();
+void BingoSession::setAutoMode(AutoMode mode) {
+    state_.update([&](MainWindowValues& v) { v.autoMode = mode; });
+    if (mode == AutoMode::Off) {
+        pollTimer_->stop();
+    } else if (!pollTimer_->isActive()) {
+        pollTimer_->start(PollIntervalMs);
+    }
 }
 
 void BingoSession::writeRecoveryFiles() {
@@ -104,14 +110,14 @@ void BingoSession::writeRecoveryFiles() {
     recoveryWriteFailed_ = !written.ok;
 }
 
-FileOutcome BingoSession::SaveCard(const QString& path) {
+FileOutcome BingoSession::saveCard(const QString& path) {
     const QString target = WithCardExtension(path);
     const textfile::WriteResult written = SaveCardFile(target, card_);
     if (written.ok) return {};
     return {false, tr("The card file \"%1\" could not be written: %2").arg(target, written.error)};
 }
 
-FileOutcome BingoSession::LoadCard(const QString& path) {
+FileOutcome BingoSession::loadCard(const QString& path) {
     const Loaded<Grid<QString>> loaded = LoadCardFile(path);
     if (!loaded.ok()) return {false, loaded.error};
     for (CellIndex i = 0; i < kCellCount; ++i) card_.SetCellNumber(i, (*loaded.value)[i]);
@@ -119,7 +125,7 @@ FileOutcome BingoSession::LoadCard(const QString& path) {
     return {};
 }
 
-FileOutcome BingoSession::Recover() {
+FileOutcome BingoSession::recover() {
     const Loaded<RecoveryState> loaded = ReadRecoveryFiles(folder_);
     if (!loaded.ok()) return {false, loaded.error};
     pools_.setAll(loaded.value->pools);

@@ -1,38 +1,41 @@
 #pragma once
 // The program's session: owns every model of the running program (card,
 // pools, hand-entry menus, called numbers, overlays, main-window values, the
-// two game editors, the chat link) and carries out the player's commands and
-// the poll cycle on them. It is the one place that sequences operations
-// across folders (a poll runs host detection, call parsing and the win check;
-// the win check looks for a host when none is known). Windows only mirror the
-// models and forward input here.
+// two game editors, the games being played, the chat link) and carries out
+// the player's commands and the poll cycle on them. It is the one place that
+// sequences operations across folders: a poll is one fetch of the chat text,
+// one scan of it (the host and the calls), applying what was found, and the
+// win check. Nothing waits: an empty chat or a failed fetch ends a command
+// with nothing found, and a twisted game's preview steps on a timer. Windows
+// only mirror the models and forward input here.
 
 #include "card/Card.h"
 #include "card/EntryMenus.h"
 #include "card/ManualEntry.h"
 #include "card/NumberPools.h"
-#include "chat/Tokenizer.h"
 #include "chat/TranscriptDigest.h"
+#include "games/GamesInPlay.h"
 #include "games/StoreProblem.h"
 #include "session/MainWindowState.h"
-#include "wincheck/BuiltInGameRules.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class BingoGameEditor;
 class CallRegistry;
 class ChatLibrary;
 class ChatLink;
-class EventPump;
 class GameEditorBase;
 class JackPotGameEditor;
 class LineOverlays;
 class RandomSource;
+class Timer;
+class TimerSource;
+struct ChatScan;
 
 // What the window has to tell the player after a command.
 enum class Notice { None, PleaseGetHost };
@@ -46,8 +49,9 @@ class BingoSession : public QObject {
     Q_OBJECT
 public:
     static constexpr int PollIntervalMs = 5;
+    static constexpr int PreviewStepMs = 1000;
 
-    BingoSession(std::unique_ptr<ChatLibrary> library, EventPump& pump, RandomSource& random,
+    BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& timers, RandomSource& random,
                  QString folder, QObject* parent = nullptr);
     ~BingoSession() override;
 
@@ -62,76 +66,93 @@ public:
     ChatLink& chat() { return *chat_; }
     const QString& folder() const { return folder_; }
 
+    // The games being played, as the last selection armed them.
+    const std::optional<BingoGameInPlay>& bingoGame() const { return bingoGame_; }
+    const std::optional<JackPotGameInPlay>& jackPotGame() const { return jackPotGame_; }
+    // True while a twisted game's orientations flash on the card; polls and
+    // checks wait for the end (the red cells are not called numbers).
+    bool previewShowing() const;
+
     // Start-up in order: auto off, marks reset, stay on top, a new card, the
-    // chat link, timer off, game names, "<Select One>". False when the chat
-    // link could not be started (the caller reports error 10001 and exits).
-    bool StartUp();
+    // chat link, game names, "<Select One>". False when the chat link could
+    // not be started (the caller reports error 10001 and exits).
+    bool startUp();
     // What was wrong with the game stores when start-up read them.
     const QList<StoreProblem>& storeProblems() const { return storeProblems_; }
-    // Stops the chat link and ends any wait in progress; harmless twice.
-    void ShutDown();
+    // Stops the timers and the chat link; harmless twice.
+    void shutDown();
 
-    // Buttons of the main window.
-    void NewCardClicked();             // Command4
-    void ClearCard();                  // Command3
-    void JackPotOff();                 // Command11 and the menu item
-    void GetHost();                    // Command5
-    Notice GetNumbers();               // Command9
-    Notice AutoButton();               // Command6
-    void ClaimBingo();                 // Command1
-    void ClaimJackpot();               // Command2
-    void RegisterCard();               // Command7
-    void CheckCard();                  // Command10, and the last step of a poll
-    void AutoMenu();                   // mnuAuto
-    void SetStayOnTop(bool on);        // mnuStay
+    // The player's commands.
+    void newCard();
+    void clearCard();
+    void jackPotOff();
+    void findHost();
+    Notice getNumbers();
+    // The auto button: auto mode on locks the selectors, "Clear Card", "New
+    // Card" and "Get Numbers"; off unlocks them but "New Card".
+    Notice toggleAutoMode();
+    // "Auto Get Numbers": auto mode only, no locking.
+    void toggleAutoModeOnly();
+    void claimBingo();
+    void claimJackpot();
+    void registerCard();
+    void setStayOnTop(bool on);
 
-    // The card and its overlays.
-    void OnCellClick(CellIndex cell);
+    // The win check: after a poll, a click, or on its own button. Without a
+    // host it looks for one instead.
+    void CheckCard();
+    // One tick of the poll timer (auto mode).
+    void PollCycle();
+
+    // A click on a card cell or overlay: toggles the mark unless auto mode
+    // owns the marks, then checks.
+    void markCell(CellIndex cell);
     // Hand entry: the column whose menu pops for a right-click on `cell`, or
     // -1; then the items (1..15) it offers, the choice if any, and the close.
-    int BeginEntry(CellIndex cell);
-    QList<int> OfferedEntries(int column) const;
-    void ChooseEntry(int item);
-    void EndEntry();
+    int beginEntry(CellIndex cell);
+    QList<int> offeredEntries(int column) const;
+    void chooseEntry(int item);
+    void endEntry();
 
-    // Game selectors of the main window.
-    void ChooseBingoGame(int position);
-    void ChooseJackPotGame(int position);
-    void SetBingoGameText(const QString& text);   // typed into Combo1
-    void SetJackPotGameText(const QString& text); // typed into Combo2
-    void SetHostText(const QString& text);        // typed into txtHost
+    // Game selectors of the main window: choosing item i selects store
+    // record i; typing only changes the text.
+    void chooseBingoGame(int position);
+    void chooseJackPotGame(int position);
+    void setBingoGameText(const QString& text);
+    void setJackPotGameText(const QString& text);
+    void setHostText(const QString& text);
+
+    // Arms store record `position` as the game being played and previews it
+    // on the card; the editor shows the record. No record: nothing is armed.
+    void SelectBingoGame(int position);
+    void SelectJackPotGame(int position);
 
     // Files.
-    FileOutcome SaveCard(const QString& path);
-    FileOutcome LoadCard(const QString& path);
-    FileOutcome Recover();
-
-    // One tick of Timer1.
-    void PollCycle();
-    bool pollWaiting() const { return waiting_; }
+    FileOutcome saveCard(const QString& path);
+    FileOutcome loadCard(const QString& path);
+    FileOutcome recover();
 
 signals:
     // A file could not be written; the window shows it once.
     void fileProblem(const QString& message);
 
 private:
-    bool previewShowing() const;
-    static bool chosenGameArmed(const GameEditorBase& editor, int position);
-    bool fetchAndWait();
-    void findHostInTranscript();
-    void parseCallsInTranscript();
+    std::optional<ChatScan> fetchAndScan();
+    void applyHost(const ChatScan& scan);
+    void applyCalls(const ChatScan& scan);
+    void judgeCard();
     void checkJackPot();
     void checkBingoGame();
-    void autoClaimBingo(BingoClaimKind kind);
+    void autoClaimBingo();
     void autoClaimJackpot();
+    void showNextOrientation();
     void generateCard();
     void writeRecoveryFiles();
-    void setTimer(bool on);
-    void followEditorNames();
+    void setAutoMode(AutoMode mode);
+    void followEditors();
     void followNames(GameEditorBase& editor, QStringList MainWindowValues::*names);
 
     std::unique_ptr<ChatLink> chat_;
-    EventPump& pump_;
     RandomSource& random_;
     QString folder_;
 
@@ -144,16 +165,14 @@ private:
     std::unique_ptr<BingoGameEditor> bingoEditor_;
     std::unique_ptr<JackPotGameEditor> jackPotEditor_;
     ManualEntry entry_;
-    Tokenizer tokens_;  // GetToken's one remainder, shared by host detection and parsing
     TranscriptDigestCache digests_;  // the chat texts read last, so an unchanged chat is not read again
-    QTimer timer_;
-    QList<StoreProblem> storeProblems_;
+    std::unique_ptr<Timer> pollTimer_;
+    std::unique_ptr<Timer> previewTimer_;
 
-    // Whether a selector's text is the game a choice put there and nobody has
-    // claimed yet: only then do the editors' flags belong to it.
-    bool bingoChosen_ = false;
-    bool jackPotChosen_ = false;
-    bool waiting_ = false;         // a command is waiting for the chat text
-    bool shutDown_ = false;
+    std::optional<BingoGameInPlay> bingoGame_;
+    std::optional<JackPotGameInPlay> jackPotGame_;
+    OrientationGrids previewGrids_{};
+    int previewShown_ = 0;  // orientations of the running preview shown so far
     bool recoveryWriteFailed_ = false;  // the last recovery write failed (reported once)
+    QList<StoreProblem> storeProblems_;
 };

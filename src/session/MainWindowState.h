@@ -12,6 +12,10 @@
 
 inline const QString kSelectOne = QStringLiteral("<Select One>");
 
+// Auto mode: while on, the poll timer runs, "Auto Get Numbers" is checked and
+// the auto button reads "Auto On"; all three show this one value.
+enum class AutoMode { Off, On };
+
 struct MainWindowValues {
     QString host;                       // txtHost; empty = no host known
     QString bingoGameText = kSelectOne; // Combo1's text
@@ -25,9 +29,7 @@ struct MainWindowValues {
     bool newCardEnabled = true;         // Command4
     bool getNumbersEnabled = true;      // Command9
 
-    bool timerEnabled = false;          // Timer1: the polls run while it is on
-    bool autoMenuChecked = false;       // mnuAuto "Auto Get Numbers"
-    QString autoButtonCaption = QStringLiteral("Auto Off");  // Command6
+    AutoMode autoMode = AutoMode::Off;
 
     bool cardRegisteredVisible = false; // Label21 "Card Registered"
     QString registrationMessage;        // Text1: the last registration built

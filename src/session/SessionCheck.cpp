@@ -4,59 +4,70 @@
 #include "session/BingoSession.h"
 
 #include "chat/ChatLink.h"
-#include "games/BingoGameEditor.h"
-#include "games/JackPotGameEditor.h"
+#include "games/BuiltInGames.h"
+#include "wincheck/BuiltInGameRules.h"
 #include "wincheck/LineTally.h"
 #include "wincheck/WearDown.h"
 
 namespace {
 const QString kBingoClaim = QStringLiteral("*** BINGO ***");
 const QString kJackPotClaim = QStringLiteral("*** JACKPOT ***");
+
+// A drawn game or JackPot is judged by the flags its selection armed, and only
+// while the selector shows that game's name and it is not claimed yet: other
+// text, or flags worn down by a claim, belong to no open game.
+template <typename Game>
+Game* openGame(std::optional<Game>& game, const QString& selectorText) {
+    if (!game || game->claimed || selectorText != game->name) return nullptr;
+    return &*game;
+}
 }  // namespace
 
 void BingoSession::CheckCard() {
     // The red cells of a twisted game's preview are not called numbers.
-    if (previewShowing() || shutDown_) return;
+    if (previewShowing()) return;
+    // No host yet: the check turns into a host search and ends there.
     if (state_.values().host.isEmpty()) {
-        // No host yet: the check turns into a host search and ends there.
-        if (waiting_ || !fetchAndWait()) return;
-        findHostInTranscript();
+        findHost();
         return;
     }
+    judgeCard();
+}
+
+void BingoSession::judgeCard() {
     if (state_.values().jackPotGameText != kSelectOne) checkJackPot();
     if (state_.values().bingoGameText != kSelectOne) checkBingoGame();
 }
 
-// A JackPot name is judged by the flags its selection armed, and only while
-// the selector shows the game that choice put there. A typed or emptied text,
-// or a game already claimed (its flags worn down to nothing), must not send a
-// claim for flags that belong to no open game.
 void BingoSession::checkJackPot() {
-    if (!jackPotChosen_ || !jackPotEditor_->selectionArmed()) return;
-    const JackPotCheck check = WearDownJackPot(jackPotEditor_->requiredFlags(), card_);
+    JackPotGameInPlay* game = openGame(jackPotGame_, state_.values().jackPotGameText);
+    if (!game) return;
+    const JackPotCheck check = WearDownJackPot(game->requiredFlags, card_);
     state_.update([&](MainWindowValues& v) { v.jackPotRemaining = check.remaining; });
     if (check.won) autoClaimJackpot();
 }
 
+// The twenty built-in games are judged by the selector's text alone.
 void BingoSession::checkBingoGame() {
-    const QString name = state_.values().bingoGameText;
-    if (const BuiltInGame* game = FindBuiltInGame(name)) {
-        if (BuiltInGameWon(*game, TallyLines(card_))) autoClaimBingo(game->kind);
+    const QString& name = state_.values().bingoGameText;
+    if (const BuiltInGame* builtIn = FindBuiltInGame(name)) {
+        if (BuiltInGameWon(*builtIn, TallyLines(card_))) autoClaimBingo();
         return;
     }
-    if (!bingoChosen_ || !bingoEditor_->selectionArmed()) return;  // as for the JackPot above
-    const PatternCheck check =
-        WearDownPattern(bingoEditor_->requiredFlags(), bingoEditor_->twisted(), card_);
+    BingoGameInPlay* game = openGame(bingoGame_, name);
+    if (!game) return;
+    const PatternCheck check = WearDownPattern(game->requiredFlags, game->twisted, card_);
     state_.update([&](MainWindowValues& v) {
         for (int o = 0; o < check.examined; ++o) v.bingoRemaining[o] = check.remaining[o];
     });
-    if (check.won) autoClaimBingo(BingoClaimKind::Pattern);
+    if (check.won) autoClaimBingo();
 }
 
-void BingoSession::autoClaimBingo(BingoClaimKind kind) {
+// A Bingo ends the game: the polls stop, so auto mode is off in every place
+// it shows, and the player's controls are free again.
+void BingoSession::autoClaimBingo() {
     chat_->SendToUser(state_.values().host, kBingoClaim);
-    bingoChosen_ = false;
-    setTimer(false);
+    if (bingoGame_) bingoGame_->claimed = true;
     state_.update([&](MainWindowValues& v) {
         v.bingoGameText = kSelectOne;
         v.bingoSelectorEnabled = true;
@@ -64,27 +75,23 @@ void BingoSession::autoClaimBingo(BingoClaimKind kind) {
         v.clearCardEnabled = true;
         v.newCardEnabled = true;
         v.getNumbersEnabled = true;
-        if (kind != BingoClaimKind::Dozen) v.autoButtonCaption = QStringLiteral("Auto Off");
-        if (kind == BingoClaimKind::Pattern) v.autoMenuChecked = false;
     });
+    setAutoMode(AutoMode::Off);
 }
 
-// A JackPot claim leaves the polls running; only a Bingo ends auto mode.
+// A JackPot claim leaves auto mode and the polls as they are.
 void BingoSession::autoClaimJackpot() {
     chat_->SendToUser(state_.values().host, kJackPotClaim);
-    jackPotChosen_ = false;
-    state_.update([](MainWindowValues& v) {
-        v.jackPotGameText = kSelectOne;
-        v.autoMenuChecked = false;
-    });
+    if (jackPotGame_) jackPotGame_->claimed = true;
+    state_.update([](MainWindowValues& v) { v.jackPotGameText = kSelectOne; });
 }
 
-void BingoSession::ClaimBingo() {
+void BingoSession::claimBingo() {
     chat_->SendToUser(state_.values().host, kBingoClaim);
     writeRecoveryFiles();
 }
 
-void BingoSession::ClaimJackpot() {
+void BingoSession::claimJackpot() {
     chat_->SendToUser(state_.values().host, kJackPotClaim);
     writeRecoveryFiles();
 }

@@ -1,92 +1,76 @@
-// The poll cycle and auto mode: read the chat text, find the host, take the
-// new calls and check the card, once by hand or on every timer tick.
+// The poll cycle and auto mode: one fetch of the chat text, one scan of it
+// for the host and the calls, then applying what was found and the win
+// check, once by hand or on every timer tick.
 
 #include "session/BingoSession.h"
 
 #include "chat/CallParser.h"
 #include "chat/CallRegistry.h"
 #include "chat/ChatLink.h"
-#include "chat/HostFinder.h"
-#include "games/BingoGameEditor.h"
-#include "platform/EventPump.h"
+#include "chat/TranscriptScan.h"
+#include "platform/Timers.h"
 #include "wincheck/LineOverlays.h"
 
-bool BingoSession::previewShowing() const { return bingoEditor_->previewShowing(); }
-
-// Asks for the chat text and lets the window work until it has arrived.
-// Only one command waits at a time: a second poll inside a waiting one would
-// share the tokenizer's remainder, so callers skip when a wait is running.
-// False when the program shut down during the wait.
-bool BingoSession::fetchAndWait() {
+// Nothing when the chat is empty or the fetch failed; the next command or
+// tick asks again.
+std::optional<ChatScan> BingoSession::fetchAndScan() {
     chat_->ClearTranscript();
-    chat_->FetchAllText();
-    waiting_ = true;
-    while (chat_->Transcript().isEmpty() && !shutDown_) pump_.processEvents();
-    waiting_ = false;
-    return !shutDown_;
+    if (!chat_->FetchAllText() || chat_->Transcript().isEmpty()) return std::nullopt;
+    return ScanChat(chat_->Transcript(), pools_.pool(0), digests_);
 }
 
-void BingoSession::findHostInTranscript() {
-    const QString text = chat_->Transcript();  // FindHost refreshes the shared one
-    QString host = state_.values().host;
-    FindHost(text, *chat_, tokens_, pools_.pool(0), host, digests_);
-    SetHostText(host);
+void BingoSession::applyHost(const ChatScan& scan) {
+    if (scan.host) setHostText(*scan.host);
 }
 
-void BingoSession::parseCallsInTranscript() {
-    const QString text = chat_->Transcript();
-    ParseCalls(text, *chat_, tokens_, card_, *registry_,
-               [this] { overlays_->RefreshOverlays(card_); }, digests_);
+void BingoSession::applyCalls(const ChatScan& scan) {
+    ParseCalls(scan.calls, card_, *registry_);
+    overlays_->RefreshOverlays(card_);
 }
 
+void BingoSession::findHost() {
+    if (const std::optional<ChatScan> scan = fetchAndScan()) applyHost(*scan);
+}
+
+// A host search in the check would read the text this poll just read, so a
+// poll that leaves no host known ends without a check.
 void BingoSession::PollCycle() {
-    // A tick during a wait or during a twisted game's preview is skipped.
-    if (waiting_ || previewShowing() || shutDown_) return;
-    if (!fetchAndWait()) return;
-    findHostInTranscript();
-    parseCallsInTranscript();
-    CheckCard();
+    if (previewShowing()) return;
+    const std::optional<ChatScan> scan = fetchAndScan();
+    if (!scan) return;
+    applyHost(*scan);
+    applyCalls(*scan);
+    if (!state_.values().host.isEmpty()) judgeCard();
 }
 
-Notice BingoSession::GetNumbers() {
+// During a twisted game's preview the press is skipped like a tick: calls
+// marked now would be wiped by the preview's next step.
+Notice BingoSession::getNumbers() {
     if (state_.values().host.isEmpty()) return Notice::PleaseGetHost;
-    if (waiting_ || shutDown_) return Notice::None;
-    if (!fetchAndWait()) return Notice::None;
-    findHostInTranscript();
-    parseCallsInTranscript();
+    if (previewShowing()) return Notice::None;
+    const std::optional<ChatScan> scan = fetchAndScan();
     state_.update([](MainWindowValues& v) { v.newCardEnabled = false; });
-    CheckCard();
+    if (!scan) return Notice::None;
+    applyHost(*scan);
+    applyCalls(*scan);
+    if (!state_.values().host.isEmpty()) judgeCard();
     return Notice::None;
 }
 
-void BingoSession::GetHost() {
-    if (waiting_ || shutDown_) return;
-    if (!fetchAndWait()) return;
-    findHostInTranscript();
-}
-
-Notice BingoSession::AutoButton() {
+Notice BingoSession::toggleAutoMode() {
     state_.update([](MainWindowValues& v) { v.newCardEnabled = false; });
     if (state_.values().host.isEmpty()) return Notice::PleaseGetHost;
-    // The button follows its own caption: what the player sees is what flips.
-    const bool autoOn = state_.values().autoButtonCaption == QLatin1String("Auto On");
+    const bool turningOff = state_.values().autoMode == AutoMode::On;
     state_.update([&](MainWindowValues& v) {
-        v.autoMenuChecked = !autoOn;
-        v.autoButtonCaption = autoOn ? QStringLiteral("Auto Off") : QStringLiteral("Auto On");
-        v.bingoSelectorEnabled = autoOn;
-        v.jackPotSelectorEnabled = autoOn;
-        v.clearCardEnabled = autoOn;
-        v.getNumbersEnabled = autoOn;
+        v.bingoSelectorEnabled = turningOff;
+        v.jackPotSelectorEnabled = turningOff;
+        v.clearCardEnabled = turningOff;
+        v.getNumbersEnabled = turningOff;
     });
-    setTimer(!autoOn);
+    setAutoMode(turningOff ? AutoMode::Off : AutoMode::On);
     return Notice::None;
 }
 
-void BingoSession::AutoMenu() {
-    const bool checked = state_.values().autoMenuChecked;
-    state_.update([&](MainWindowValues& v) {
-        v.autoMenuChecked = !checked;
-        v.autoButtonCaption = checked ? QStringLiteral("Auto Off") : QStringLiteral("Auto On");
-    });
-    setTimer(!checked);
+void BingoSession::toggleAutoModeOnly() {
+    setAutoMode(state_.values().autoMode == AutoMode::On ? AutoMode::Off : AutoMode::On);
 }

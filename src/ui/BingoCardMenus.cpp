@@ -55,7 +55,7 @@ void BingoCardWindow::buildSettingsMenu() {
     stayOnTop_ = AddItem(settings, "mnuStay", tr("Stay On &Top"));
     stayOnTop_->setCheckable(true);
     connect(stayOnTop_, &QAction::triggered, this, [this](bool checked) {
-        session_.SetStayOnTop(checked);
+        session_.setStayOnTop(checked);
         showState();
     });
     AddSeparator(settings, "mnuSetSpace");
@@ -63,12 +63,12 @@ void BingoCardWindow::buildSettingsMenu() {
     autoMenu_ = AddItem(settings, "mnuAuto", tr("&Auto Get Numbers") + QStringLiteral("\tF6"));
     autoMenu_->setCheckable(true);
     connect(autoMenu_, &QAction::triggered, this, [this] {
-        session_.AutoMenu();
+        session_.toggleAutoModeOnly();
         showState();
     });
     AddSeparator(settings, "mnuSpaceJP");
     connect(AddItem(settings, "mnuJackpotOff", tr("&JackPot Off")), &QAction::triggered,
-            this, [this] { session_.JackPotOff(); });
+            this, [this] { session_.jackPotOff(); });
     AddSeparator(settings, "mnuSpace2");
     connect(AddItem(settings, "mnuRecover", tr("&Recover")), &QAction::triggered, this,
             &BingoCardWindow::recover);
@@ -117,18 +117,18 @@ QString BingoCardWindow::chooseCardFile(bool forSaving) {
 void BingoCardWindow::saveCard() {
     const QString path = chooseCardFile(true);
     if (path.isEmpty()) return;
-    const FileOutcome outcome = session_.SaveCard(path);
+    const FileOutcome outcome = session_.saveCard(path);
     if (!outcome.ok) showProblem(outcome.message);
 }
 
 void BingoCardWindow::loadCard() {
     const QString path = chooseCardFile(false);
     if (path.isEmpty()) return;
-    const FileOutcome outcome = session_.LoadCard(path);
+    const FileOutcome outcome = session_.loadCard(path);
     if (!outcome.ok) showProblem(outcome.message);
 }
 
 void BingoCardWindow::recover() {
-    const FileOutcome outcome = session_.Recover();
+    const FileOutcome outcome = session_.recover();
     if (!outcome.ok) showProblem(outcome.message);
 }

@@ -72,7 +72,7 @@ void BingoCardWindow::addCard(QWidget* client, QVBoxLayout* column) {
     card_ = new CardFrame(session_.card(), session_.overlays(), client);
     column->addWidget(card_, 1);
     connect(card_, &CardFrame::cellClicked, this,
-            [this](CellIndex cell) { session_.OnCellClick(cell); });
+            [this](CellIndex cell) { session_.markCell(cell); });
     connect(card_, &CardFrame::cellRightReleased, this, &BingoCardWindow::enterNumber);
     numberMenus_ = new NumberMenus(session_.entryMenus(), this);
 }
@@ -98,23 +98,23 @@ QVBoxLayout* BingoCardWindow::addButtons(QWidget* client) {
     cardRegistered_->hide();
     column->addWidget(cardRegistered_);
 
-    clearCard_ = addButton(client, "Command3", tr("&Clear Card"), &BingoSession::ClearCard);
-    newCard_ = addButton(client, "Command4", tr("&New Card"), &BingoSession::NewCardClicked);
+    clearCard_ = addButton(client, "Command3", tr("&Clear Card"), &BingoSession::clearCard);
+    newCard_ = addButton(client, "Command4", tr("&New Card"), &BingoSession::newCard);
     getNumbers_ = addButton(client, "Command9", tr("Get N&umbers"), nullptr);
-    connect(getNumbers_, &QPushButton::clicked, this, [this] { tell(session_.GetNumbers()); });
-    registerCard_ = addButton(client, "Command7", tr("&Register Card"), &BingoSession::RegisterCard);
+    connect(getNumbers_, &QPushButton::clicked, this, [this] { tell(session_.getNumbers()); });
+    registerCard_ = addButton(client, "Command7", tr("&Register Card"), &BingoSession::registerCard);
     MakeTaller(registerCard_, 375.0 / 255.0);
     autoButton_ = addButton(client, "Command6", QString(), nullptr);
-    connect(autoButton_, &QPushButton::clicked, this, [this] { tell(session_.AutoButton()); });
+    connect(autoButton_, &QPushButton::clicked, this, [this] { tell(session_.toggleAutoMode()); });
     closeButton_ = addButton(client, "Command8", tr("Cl&ose"), nullptr);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    claimBingo_ = addButton(client, "Command1", tr("&Bingo"), &BingoSession::ClaimBingo);
-    claimJackPot_ = addButton(client, "Command2", tr("Jac&kPot"), &BingoSession::ClaimJackpot);
+    claimBingo_ = addButton(client, "Command1", tr("&Bingo"), &BingoSession::claimBingo);
+    claimJackPot_ = addButton(client, "Command2", tr("Jac&kPot"), &BingoSession::claimJackpot);
     for (QPushButton* claim : {claimBingo_, claimJackPot_}) {
         MakeBold(claim);
         MakeTaller(claim, 495.0 / 255.0);
     }
-    jackPotOff_ = addButton(client, "Command11", tr("JackPot O&ff"), &BingoSession::JackPotOff);
+    jackPotOff_ = addButton(client, "Command11", tr("JackPot O&ff"), &BingoSession::jackPotOff);
     for (QWidget* button : {clearCard_, newCard_, getNumbers_, registerCard_, autoButton_,
                             closeButton_, claimBingo_, claimJackPot_, jackPotOff_})
         column->addWidget(button);
@@ -134,18 +134,18 @@ void BingoCardWindow::addSelectors(QWidget* client, QVBoxLayout* column) {
     bingoSelector_ = new GameSelector(QStringLiteral("Combo1"), WithoutMnemonic(bingoLabel->text()), client);
     bingoLabel->setBuddy(bingoSelector_);
     connect(bingoSelector_, &GameSelector::itemChosen, this,
-            [this](int position) { session_.ChooseBingoGame(position); });
+            [this](int position) { session_.chooseBingoGame(position); });
     connect(bingoSelector_, &GameSelector::textTyped, this,
-            [this](const QString& text) { session_.SetBingoGameText(text); });
+            [this](const QString& text) { session_.setBingoGameText(text); });
 
     QLabel* jackPotLabel = addLabel(client, "Label2", tr("&JackPot Game:"));
     jackPotSelector_ =
         new GameSelector(QStringLiteral("Combo2"), WithoutMnemonic(jackPotLabel->text()), client);
     jackPotLabel->setBuddy(jackPotSelector_);
     connect(jackPotSelector_, &GameSelector::itemChosen, this,
-            [this](int position) { session_.ChooseJackPotGame(position); });
+            [this](int position) { session_.chooseJackPotGame(position); });
     connect(jackPotSelector_, &GameSelector::textTyped, this,
-            [this](const QString& text) { session_.SetJackPotGameText(text); });
+            [this](const QString& text) { session_.setJackPotGameText(text); });
     for (QWidget* widget : {static_cast<QWidget*>(bingoLabel), static_cast<QWidget*>(bingoSelector_),
                             static_cast<QWidget*>(jackPotLabel), static_cast<QWidget*>(jackPotSelector_)})
         column->addWidget(widget);
@@ -162,8 +162,8 @@ void BingoCardWindow::addHostFrame(QWidget* client, QVBoxLayout* column) {
     // Every change counts, typed or set through the accessibility interface;
     // showState() blocks its own.
     connect(host_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { session_.SetHostText(text); });
-    getHost_ = addButton(frame, "Command5", tr("G&et Host"), &BingoSession::GetHost);
+            [this](const QString& text) { session_.setHostText(text); });
+    getHost_ = addButton(frame, "Command5", tr("G&et Host"), &BingoSession::findHost);
     inside->addWidget(getHost_);
     column->addWidget(frame);
 }
@@ -239,9 +239,10 @@ void BingoCardWindow::showState() {
     for (const auto& [widget, enabled] : enabling)
         if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
 
-    const QString autoCaption = QStringLiteral("&") + v.autoButtonCaption;
+    const bool autoOn = v.autoMode == AutoMode::On;
+    const QString autoCaption = autoOn ? tr("&Auto On") : tr("&Auto Off");
     if (autoButton_->text() != autoCaption) autoButton_->setText(autoCaption);
-    if (autoMenu_->isChecked() != v.autoMenuChecked) autoMenu_->setChecked(v.autoMenuChecked);
+    if (autoMenu_->isChecked() != autoOn) autoMenu_->setChecked(autoOn);
     if (cardRegistered_->isHidden() == v.cardRegisteredVisible)
         cardRegistered_->setVisible(v.cardRegisteredVisible);
     followStayOnTop();
@@ -256,11 +257,11 @@ void BingoCardWindow::followStayOnTop() {
 // A right click on a cell: the session says which column's menu to pop up,
 // if any; the pop-up's close is reported whether or not a number was chosen.
 void BingoCardWindow::enterNumber(CellIndex cell, const QPoint& globalPosition) {
-    const int column = session_.BeginEntry(cell);
+    const int column = session_.beginEntry(cell);
     if (column < 0) return;
-    const int item = numberMenus_->popUp(column, session_.OfferedEntries(column), globalPosition);
-    if (item > 0) session_.ChooseEntry(item);
-    session_.EndEntry();
+    const int item = numberMenus_->popUp(column, session_.offeredEntries(column), globalPosition);
+    if (item > 0) session_.chooseEntry(item);
+    session_.endEntry();
 }
 
 void BingoCardWindow::tell(Notice notice) {
@@ -291,7 +292,7 @@ void BingoCardWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (closed_) return;
     closed_ = true;
-    session_.ShutDown();
+    session_.shutDown();
     if (called_) called_->close();
     if (editors_.closeAll) editors_.closeAll();
     emit closed();

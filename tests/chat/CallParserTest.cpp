@@ -1,14 +1,14 @@
 #include "chat/CallParser.h"
-#include "chat/HostFinder.h"
-#include "chat/ScriptedFeed.h"
+#include "chat/TranscriptScan.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A card holding 07, 12, 16, 42, 52 and 70, and everything one poll needs.
+// Each parse scans a chat text as a poll does and takes the calls it found.
 class CallParsing : public ::testing::Test {
 protected:
     CallParsing() {
@@ -21,31 +21,13 @@ protected:
         card.SetCellNumber(20, "70");
     }
 
-    void Parse(const QString& text) {
-        ParseCalls(
-            text, feed, tokens, card, registry, [this] { marksAtRefresh << card.markedCount(); },
-            digests);
-    }
+    void Parse(const QString& chat) { ParseCalls(ScanChat(chat, {}, digests).calls, card, registry); }
 
-    // One poll as the program runs it: host detection, then the parser on
-    // the transcript as host detection left it.
-    void Poll(const QString& chat) {
-        feed.chatText = chat;
-        feed.ClearTranscript();
-        feed.FetchAllText();
-        QString host;
-        FindHost(feed.Transcript(), feed, tokens, {}, host, digests);
-        Parse(feed.Transcript());
-    }
-
-    ScriptedFeed feed;
-    Tokenizer tokens;
     // Shared by every parse of a test, as in the program, so texts seen
     // before are replayed from their digest.
     TranscriptDigestCache digests;
     Card card;
     CallRegistry registry;
-    QList<int> marksAtRefresh;
 };
 
 struct LineCase {
@@ -123,65 +105,55 @@ TEST_F(CallParsing, TwoSpeakersCallingTheSameNumberCountOnce) {
 TEST_F(CallParsing, ANumberOfThePreviousGameIsSkippedUntilTheCardIsCleared) {
     const QString twoGames = "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16\r\n"
                              "Host: *** Starting New Game ***\r\nHost:  B - 7 ";
-    Poll("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16");
-    Poll(twoGames);
+    Parse("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16");
+    Parse(twoGames);
     EXPECT_EQ(registry.CalledCount(), "2");
 
     // The same chat again, now read from its digest: the cleared registry
     // takes the current game's numbers anew.
     registry.clear();
     card.ResetMarks();
-    Poll(twoGames);
+    Parse(twoGames);
     EXPECT_EQ(registry.CalledNumbers(), QStringList{"07"});
     EXPECT_TRUE(card.IsMarked(0));
     EXPECT_FALSE(card.IsMarked(5));
 }
 
-TEST_F(CallParsing, AnEmptyLineEndsTheParseAndLeavesTheRestForTheNextReader) {
-    Parse("Host:  B - 7 \r\n\r\nHost:  G - 52\r\nHost:  O - 70");
-    EXPECT_EQ(registry.CalledNumbers(), QStringList{"07"});
-    EXPECT_EQ(tokens.Remainder(), u"Host:  G - 52\r\nHost:  O - 70");
+struct GameCase {
+    const char* name;
+    QString chat;
+    QStringList calls;
+};
 
-    // A reader handed an empty text goes on from the shared remainder.
-    Parse(QString());
-    EXPECT_EQ(registry.CalledNumbers(), (QStringList{"07", "52", "70"}));
+void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
+
+class GameCalls : public ::testing::TestWithParam<GameCase> {};
+
+// Only the lines after the last announcement belong to the current game.
+TEST_P(GameCalls, AreTheCallsAfterTheLastAnnouncementUpToAnEmptyLine) {
+    TranscriptDigestCache digests;
+    EXPECT_EQ(ScanChat(GetParam().chat, {}, digests).calls, GetParam().calls);
 }
 
-TEST_F(CallParsing, ReadsTheTextHandedInAndCutsTheFreshCopyOnce) {
-    feed.SetTranscript("stale");
-    feed.chatText = "Old:  G - 52\r\nHost: *** Starting New Game ***\r\nHost:  O - 70";
-    Parse("Host:  B - 7 ");
-    EXPECT_EQ(feed.transcriptAtFetch, QStringList{QString()});
-    EXPECT_EQ(feed.Transcript(), "ost:  O - 70");
-    EXPECT_EQ(registry.CalledNumbers(), QStringList{"07"});
-}
-
-TEST_F(CallParsing, ParsesTheFeedsOwnTranscriptEvenThoughItIsClearedFirst) {
-    feed.SetTranscript("Host:  B - 7 \r\nHost:  N - 42");
-    feed.chatText = "Host:  O - 70";
-    Parse(feed.Transcript());
-    EXPECT_EQ(registry.CalledNumbers(), (QStringList{"07", "42"}));
-}
-
-TEST_F(CallParsing, ALeadingEmptyLineParsesNothingAndLeavesTheFreshCopyUncut) {
-    feed.chatText = "Host: *** Starting New Game ***\r\nHost:  B - 7 ";
-    Parse("\r\nHost:  B - 7 ");
-    EXPECT_TRUE(registry.CalledNumbers().isEmpty());
-    EXPECT_EQ(feed.Transcript(), feed.chatText);
-    EXPECT_TRUE(marksAtRefresh.isEmpty());
-}
-
-TEST_F(CallParsing, OverlaysAreRefreshedWithEveryNewMarkInPlace) {
-    Parse("Host:  B - 7 \r\nHost:  I - 16\r\nPlayer: nice");
-    ASSERT_FALSE(marksAtRefresh.isEmpty());
-    EXPECT_EQ(marksAtRefresh.last(), 3);
-}
-
-TEST_F(CallParsing, OverlaysAreRefreshedEvenWhenNoLineTookANumber) {
-    card.MarkCell(24);  // a click since the last poll
-    Parse("Player: hi");
-    EXPECT_EQ(marksAtRefresh, QList<int>{2});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Transcripts, GameCalls,
+    ::testing::Values(
+        GameCase{"AfterTheLastHostsAnnouncement",
+                 "HostA: *** Starting New Game ***\r\nHostA:  B - 7 \r\n"
+                 "HostB: *** Starting New Game ***\r\nHostB:  G - 52",
+                 {"52"}},
+        GameCase{"SystemAnnouncementStillCuts",
+                 "Old:  B - 7 \r\n<system>: *** Starting New Game ***\r\nHost:  G - 52", {"52"}},
+        GameCase{"TwoBlanksStillCut", "HostB:  *** Starting New Game ***\r\nHostB:  G - 52", {"52"}},
+        GameCase{"NoAnnouncementKeepsItWhole", "HostA:  B - 7 \r\nPlayer: hi", {"07"}},
+        GameCase{"AnEmptyLineEndsTheGamesLines",
+                 "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\n\r\nHost:  G - 52", {"07"}},
+        GameCase{"ALeadingEmptyLineReadsNothing", "\r\nHost:  B - 7 ", {}},
+        // With nothing after the last announcement, reading goes on after the
+        // whole chat's first empty line, as the shared line loop does.
+        GameCase{"AnnouncementLastReadsOnAfterTheFirstEmptyLine",
+                 "Host:  B - 7 \r\n\r\nHost:  G - 52\r\nHost: *** Starting New Game ***\r\n", {"52"}}),
+    [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CallParsing, AHugeBinaryLineIsReadToItsEnd) {
     QString line(100000, QChar(0));

@@ -1,6 +1,6 @@
 #include "chat/CallRegistry.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 

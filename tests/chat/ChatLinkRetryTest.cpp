@@ -3,7 +3,7 @@
 // the bound that keeps a library answering "busy" for ever from freezing the
 // window.
 
-#include "WadapiTestRoom.h"
+#include "support/WadapiTestRoom.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // decoding, the cut at a NUL, the removal of trailing CR LF pairs; and what it
 // sends through the real library, byte for byte, to the outbox.
 
-#include "WadapiTestRoom.h"
+#include "support/WadapiTestRoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-#include "chat/HostFinder.h"
-#include "chat/ScriptedFeed.h"
+#include "chat/TranscriptScan.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +19,9 @@ void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 class HostOf : public ::testing::TestWithParam<HostCase> {};
 
 TEST_P(HostOf, IsTheSpeakerOfTheLastAnnouncementThatCounts) {
-    ScriptedFeed feed;
-    Tokenizer tokens;
-    QString host = "Old";
-    FindHost(GetParam().text, feed, tokens, kBPool, host);
-    EXPECT_EQ(host, GetParam().host);
+    TranscriptDigestCache digests;
+    const ChatScan scan = ScanChat(GetParam().text, kBPool, digests);
+    EXPECT_EQ(scan.host.value_or("Old"), GetParam().host);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,68 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"NothingToRead", "", "Old"}),
     [](const ::testing::TestParamInfo<HostCase>& info) { return std::string(info.param.name); });
 
-struct CutCase {
-    const char* name;
-    QString chat;
-    QString left;
-};
-
-void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
-
-class FreshCopyCut : public ::testing::TestWithParam<CutCase> {};
-
-TEST_P(FreshCopyCut, KeepsWhatFollowsTheLastAnnouncement) {
-    ScriptedFeed feed(GetParam().chat);
-    Tokenizer tokens;
-    QString host;
-    FindHost(GetParam().chat, feed, tokens, {}, host);
-    EXPECT_EQ(feed.Transcript(), GetParam().left);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Transcripts, FreshCopyCut,
-    ::testing::Values(
-        CutCase{"AfterTheLastHostsAnnouncement",
-                "HostA: *** Starting New Game ***\r\nHostA:  B - 7 \r\n"
-                "HostB: *** Starting New Game ***\r\nHostB:  G - 52",
-                "ostB:  G - 52"},
-        CutCase{"SystemAnnouncementStillCuts",
-                "Old:  B - 7 \r\n<system>: *** Starting New Game ***\r\nHost:  G - 52",
-                "ost:  G - 52"},
-        CutCase{"TwoBlanksStillCut", "HostB:  *** Starting New Game ***\r\nHostB:  G - 52",
-                "ostB:  G - 52"},
-        CutCase{"NoAnnouncementKeepsItWhole", "HostA:  B - 7 \r\nPlayer: hi",
-                "HostA:  B - 7 \r\nPlayer: hi"}),
-    [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
-
-TEST(FindHost, TakesNamesFromTheTextHandedInAndCutsTheFreshCopy) {
-    ScriptedFeed feed("HostA: *** Starting New Game ***\r\nHostA:  B - 7 ");
-    feed.SetTranscript("stale");
-    Tokenizer tokens;
-    QString host;
-    FindHost("HostB: *** Starting New Game ***", feed, tokens, {}, host);
-    EXPECT_EQ(host, "HostB");
-    EXPECT_EQ(feed.transcriptAtFetch, QStringList{QString()});
-    EXPECT_EQ(feed.Transcript(), "ostA:  B - 7 ");
-}
-
-TEST(FindHost, ReadsTheFeedsOwnTranscriptEvenThoughItIsClearedFirst) {
-    ScriptedFeed feed("Player: hi");
-    feed.SetTranscript("HostB: *** Starting New Game ***");
-    Tokenizer tokens;
-    QString host;
-    FindHost(feed.Transcript(), feed, tokens, {}, host);
-    EXPECT_EQ(host, "HostB");
-}
-
-TEST(FindHost, ALeadingEmptyLineLeavesHostAndFreshCopyAsTheyAre) {
-    const QString chat = "HostA: *** Starting New Game ***\r\nHostA:  B - 7 ";
-    ScriptedFeed feed(chat);
-    Tokenizer tokens;
-    QString host = "Old";
-    FindHost("\r\n" + chat, feed, tokens, {}, host);
-    EXPECT_EQ(host, "Old");
-    EXPECT_EQ(feed.Transcript(), chat);
+TEST(FindHost, ALeadingEmptyLineFindsNothing) {
+    TranscriptDigestCache digests;
+    const ChatScan scan =
+        ScanChat("\r\nHostA: *** Starting New Game ***\r\nHostA:  B - 7 ", {}, digests);
+    EXPECT_FALSE(scan.host);
+    EXPECT_TRUE(scan.calls.isEmpty());
 }
 
 TEST(FindHost, ManyGamesInOneTranscriptEndWithTheLastHost) {
@@ -124,12 +65,10 @@ TEST(FindHost, ManyGamesInOneTranscriptEndWithTheLastHost) {
     for (int game = 0; game < 5000; ++game)
         chat += QStringLiteral("Host%1: *** Starting New Game ***\r\nHost%1:  B - 7 \r\n").arg(game);
     chat += "Last: *** Starting New Game ***\r\nLast:  G - 52";
-    ScriptedFeed feed(chat);
-    Tokenizer tokens;
-    QString host;
-    FindHost(chat, feed, tokens, {}, host);
-    EXPECT_EQ(host, "Last");
-    EXPECT_EQ(feed.Transcript(), "ast:  G - 52");
+    TranscriptDigestCache digests;
+    const ChatScan scan = ScanChat(chat, {}, digests);
+    EXPECT_EQ(scan.host, "Last");
+    EXPECT_EQ(scan.calls, QStringList{"52"});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "chat/TextRules.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 

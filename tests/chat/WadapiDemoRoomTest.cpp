@@ -3,7 +3,7 @@
 // and answers to claims and registrations. WADAPI_PACE=0 makes each fetch one
 // step of the room.
 
-#include "WadapiTestRoom.h"
+#include "support/WadapiTestRoom.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // read afresh on every fetch, a missing file an empty room, a send that
 // cannot be written a failure that is not retried.
 
-#include "WadapiTestRoom.h"
+#include "support/WadapiTestRoom.h"
 
 #include <gtest/gtest.h>
 

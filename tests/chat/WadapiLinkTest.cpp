@@ -2,7 +2,7 @@
 // KillDDE twice, operations while the link is down, and the strings the
 // callbacks receive.
 
-#include "WadapiTestRoom.h"
+#include "support/WadapiTestRoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,8 @@
 #include "GridPictures.h"
-#include "card/Card.h"
 #include "games/BingoGameEditor.h"
 #include "games/GameStore.h"
 #include "games/Orientations.h"
 #include "games/PatternGrids.h"
-#include "support/FakeEventPump.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +39,7 @@ protected:
     }
 
     TempFolder folder;
-    Card card;
-    FakeEventPump pump;
-    BingoGameEditor editor{folder.path(), card, pump};
+    BingoGameEditor editor{folder.path()};
 };
 
 TEST_F(BingoEditor, CreatedOnFirstUseWithAWhitePatternAndTheStoreLoaded) {
@@ -74,7 +70,7 @@ TEST_P(BingoEditorClick, SwapsWhiteAndRedAndKeepsTheCentreRed) {
     start[kCentreCell] = GetParam().cell == kCentreCell ? GetParam().before : colours::White;
     ASSERT_TRUE(SaveBingoStore(folder.path(), {{start, start, start, start, false, "start"}}).ok);
     editor.discard();
-    editor.SelectBingoGame(0);
+    editor.showGame(0);
 
     editor.clickCell(GetParam().cell);
 
@@ -221,14 +217,12 @@ TEST_F(BingoEditor, ClearEmptiesTheEditorButNotTheStore) {
     editor.chooseItem(0);
     editor.setTwisted(true);
     const QByteArray before = folder.readBytes("Quorvane.bak");
-    QSignalSpy flagsChanged(&editor, &BingoGameEditor::requiredFlagsChanged);
 
     editor.clearGame();
 
     expectCleared();
     EXPECT_EQ(editor.records().size(), 2);
     EXPECT_EQ(folder.readBytes("Quorvane.bak"), before);
-    EXPECT_EQ(flagsChanged.size(), 0);
 }
 
 TEST_F(BingoEditor, OkSavesTheStore) {
@@ -257,8 +251,6 @@ TEST_F(BingoEditor, DiscardedEditorStartsAfreshFromTheFile) {
     editor.setSelectorText("typed");
     editor.discard();
     EXPECT_FALSE(editor.created());
-    EXPECT_FALSE(editor.selectionArmed());
-    for (const CellFlags& flags : editor.requiredFlags()) EXPECT_TRUE(flags.covered());
     ASSERT_TRUE(SaveBingoStore(folder.path(), {}).ok);
 
     editor.ensureCreated();

@@ -1,5 +1,4 @@
 #include "GridPictures.h"
-#include "card/Card.h"
 #include "games/GameStore.h"
 #include "games/JackPotGameEditor.h"
 #include "games/PatternGrids.h"
@@ -20,8 +19,7 @@ protected:
     QList<JackPotGameRecord> onDisk() const { return LoadJackPotStore(folder.path()); }
 
     TempFolder folder;
-    Card card;
-    JackPotGameEditor editor{folder.path(), card};
+    JackPotGameEditor editor{folder.path()};
 };
 
 TEST_F(JackPotEditor, AddWithoutANameAsksForOne) {
@@ -73,12 +71,13 @@ TEST_F(JackPotEditor, ChangeBeforeAnyGameWasChosenDoesNothing) {
     EXPECT_EQ(editor.name(), "Corners");
 }
 
-TEST_F(JackPotEditor, ClearLeavesTheFlagsAndTheStore) {
+TEST_F(JackPotEditor, ClearLeavesTheStore) {
     editor.chooseItem(0);
+    const QList<JackPotGameRecord> before = onDisk();
     editor.clearGame();
     EXPECT_EQ(editor.name(), QString());
     EXPECT_EQ(editor.pattern(), ClearedGrid());
-    EXPECT_EQ(RequiredCells(editor.requiredFlags()), (std::set<CellIndex>{0, 4, 20, 24}));
+    EXPECT_EQ(onDisk(), before);
 }
 
 TEST_F(JackPotEditor, OkSavesAddedGames) {

@@ -16,7 +16,7 @@ namespace {
 TEST_F(RunningSession, NewCardFillsThePoolsAndWritesTheRecoveryFiles) {
     const Grid<QString> before = numbersOf(session->card());
 
-    session->NewCardClicked();
+    session->newCard();
 
     EXPECT_NE(numbersOf(session->card()), before);
     for (int column = 0; column < 5; ++column) EXPECT_EQ(session->pools().pool(column).size(), 10) << column;
@@ -28,16 +28,16 @@ TEST_F(RunningSession, NewCardFillsThePoolsAndWritesTheRecoveryFiles) {
 }
 
 TEST_F(RunningSession, ClearCardReadiesTheSameCardForTheNextGame) {
-    session->ChooseBingoGame(kCornersGame);
-    session->ChooseJackPotGame(kLowBJackPot);
+    session->chooseBingoGame(kCornersGame);
+    session->chooseJackPotGame(kLowBJackPot);
     playGame({0, 1, 2, 3, 5, 10, 15, 20});
     session->PollCycle();
-    session->RegisterCard();
+    session->registerCard();
     ASSERT_TRUE(session->overlays().overlay(LineId::Row1)[0].visible);
     ASSERT_EQ(chat.sent.size(), 1);  // the registration; no game was complete
     const Grid<QString> numbers = numbersOf(session->card());
 
-    session->ClearCard();
+    session->clearCard();
 
     EXPECT_FALSE(values().cardRegisteredVisible);
     EXPECT_TRUE(values().newCardEnabled);
@@ -68,10 +68,10 @@ TEST_F(RunningSession, ClearCardReadiesTheSameCardForTheNextGame) {
 }
 
 TEST_F(RunningSession, JackPotOffStopsTheJackPotUntilItIsChosenAgain) {
-    session->ChooseBingoGame(kCornersGame);
-    session->ChooseJackPotGame(kLowBJackPot);
+    session->chooseBingoGame(kCornersGame);
+    session->chooseJackPotGame(kLowBJackPot);
 
-    session->JackPotOff();
+    session->jackPotOff();
     playGame(kLowB);
     session->PollCycle();
 
@@ -79,19 +79,19 @@ TEST_F(RunningSession, JackPotOffStopsTheJackPotUntilItIsChosenAgain) {
     EXPECT_EQ(values().jackPotGameText, "<Select One>");
     EXPECT_TRUE(chat.sent.isEmpty());
 
-    session->ChooseJackPotGame(kLowBJackPot);
+    session->chooseJackPotGame(kLowBJackPot);
     session->PollCycle();
     EXPECT_EQ(chat.sentTexts(), QStringList{"*** JACKPOT ***"});
 }
 
 TEST_F(RunningSession, HandEntryPutsTheNumberOnTheCardAndItsOverlay) {
-    const int column = session->BeginEntry(0);
+    const int column = session->beginEntry(0);
     ASSERT_EQ(column, 0);
-    const QList<int> offered = session->OfferedEntries(column);
+    const QList<int> offered = session->offeredEntries(column);
     ASSERT_FALSE(offered.isEmpty());
 
-    session->ChooseEntry(offered.first());
-    session->EndEntry();
+    session->chooseEntry(offered.first());
+    session->endEntry();
 
     const QString chosen = EntryMenus::caption(0, offered.first());
     EXPECT_EQ(numberAt(0), chosen);
@@ -125,13 +125,13 @@ TEST_P(HandClaim, EachPressSendsTheClaimAndWritesTheRecoveryFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HandClaim,
-                         ::testing::Values(HandClaimCase{"Bingo", &BingoSession::ClaimBingo, "*** BINGO ***"},
-                                           HandClaimCase{"JackPot", &BingoSession::ClaimJackpot,
+                         ::testing::Values(HandClaimCase{"Bingo", &BingoSession::claimBingo, "*** BINGO ***"},
+                                           HandClaimCase{"JackPot", &BingoSession::claimJackpot,
                                                          "*** JACKPOT ***"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RunningSession, RegistrationSendsTheCardAndLocksItsNumbers) {
-    session->RegisterCard();
+    session->registerCard();
 
     QByteArray expected = "B\xA1ngo ";
     for (CellIndex k = 0; k < kCellCount; ++k) expected += k == kCentreCell ? "99" : numberAt(k).toLatin1();
@@ -149,10 +149,10 @@ TEST_F(RunningSession, RegistrationSendsTheCardAndLocksItsNumbers) {
 }
 
 TEST_F(RunningSession, RegistrationWithoutAHostLooksForOneAndSendsNothing) {
-    session->SetHostText(QString());
+    session->setHostText(QString());
     playGame({});
 
-    session->RegisterCard();
+    session->registerCard();
 
     EXPECT_TRUE(chat.sent.isEmpty());
     EXPECT_EQ(values().host, "Host");
@@ -161,19 +161,19 @@ TEST_F(RunningSession, RegistrationWithoutAHostLooksForOneAndSendsNothing) {
 }
 
 TEST_F(RunningSession, RecoverBringsBackTheLastRunsCard) {
-    session->NewCardClicked();
+    session->newCard();
     playGame({0, 6});
     session->PollCycle();
-    session->ClaimBingo();
+    session->claimBingo();
     const Grid<QString> numbers = numbersOf(session->card());
     const Grid<Colour> marks = coloursOf(session->card());
     const NumberPools::Pools pools = session->pools().all();
 
     openSession(folder.path());
-    ASSERT_TRUE(session->StartUp());
+    ASSERT_TRUE(session->startUp());
     ASSERT_NE(numbersOf(session->card()), numbers);
 
-    const FileOutcome recovered = session->Recover();
+    const FileOutcome recovered = session->recover();
 
     ASSERT_TRUE(recovered.ok) << recovered.message.toStdString();
     EXPECT_EQ(numbersOf(session->card()), numbers);
@@ -185,14 +185,14 @@ TEST_F(RunningSession, RecoverBringsBackTheLastRunsCard) {
 }
 
 TEST_F(RunningSession, DamagedRecoveryFilesChangeNothing) {
-    session->NewCardClicked();
+    session->newCard();
     folder.writeBytes("Recover1.bak", "not a colour\r\n");
-    session->OnCellClick(0);
+    session->markCell(0);
     const Grid<QString> numbers = numbersOf(session->card());
     const Grid<Colour> marks = coloursOf(session->card());
     const NumberPools::Pools pools = session->pools().all();
 
-    const FileOutcome recovered = session->Recover();
+    const FileOutcome recovered = session->recover();
 
     EXPECT_FALSE(recovered.ok);
     EXPECT_FALSE(recovered.message.isEmpty());
@@ -205,20 +205,20 @@ TEST_F(RunningSession, DamagedRecoveryFilesChangeNothing) {
 TEST_F(SessionTest, RecoveryWriteFailureIsReportedOnceUntilAWriteSucceeds) {
     const QString missing = folder.file("missing");
     openSession(missing);
-    ASSERT_TRUE(session->StartUp());
+    ASSERT_TRUE(session->startUp());
     QSignalSpy problems(session.get(), &BingoSession::fileProblem);
 
-    session->ClaimBingo();
-    session->ClaimJackpot();
+    session->claimBingo();
+    session->claimJackpot();
     EXPECT_EQ(problems.count(), 1);
 
     ASSERT_TRUE(QDir().mkpath(missing));
-    session->ClaimBingo();
+    session->claimBingo();
     EXPECT_EQ(problems.count(), 1);
     EXPECT_TRUE(ReadRecoveryFiles(missing).ok());
 
     ASSERT_TRUE(QDir(missing).removeRecursively());
-    session->ClaimBingo();
+    session->claimBingo();
     EXPECT_EQ(problems.count(), 2);
 }
 

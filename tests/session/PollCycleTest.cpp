@@ -1,6 +1,6 @@
 // The poll cycle and auto mode: "Get Host", "Get Numbers", the auto button,
 // the "Auto Get Numbers" menu item, one timer tick taking the new calls, and
-// the wait for the chat text, during which no second poll may start.
+// a chat that has nothing to give (empty, or a failed fetch).
 
 #include "SessionFixture.h"
 #include "chat/CallRegistry.h"
@@ -20,10 +20,10 @@ void PrintTo(const HostCase& c, std::ostream* os) { *os << c.label; }
 class GetHost : public RunningSession, public ::testing::WithParamInterface<HostCase> {};
 
 TEST_P(GetHost, TakesTheSpeakerOfTheLastAnnouncement) {
-    session->SetHostText(GetParam().typedHost);
+    session->setHostText(GetParam().typedHost);
     chat.setLines(GetParam().lines);
 
-    session->GetHost();
+    session->findHost();
 
     EXPECT_EQ(values().host, GetParam().expectedHost);
 }
@@ -37,53 +37,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RunningSession, GetNumbersWithoutAHostAsksForOneAndDoesNothingElse) {
-    session->SetHostText(QString());
+    session->setHostText(QString());
     playGame({0, 1});
 
-    EXPECT_EQ(session->GetNumbers(), Notice::PleaseGetHost);
+    EXPECT_EQ(session->getNumbers(), Notice::PleaseGetHost);
 
-    EXPECT_EQ(chat.fetches, 0);
     EXPECT_EQ(markedCells(), std::set<CellIndex>{kCentreCell});
+    EXPECT_EQ(values().host, "");
     EXPECT_TRUE(values().newCardEnabled);
 }
 
 TEST_F(RunningSession, GetNumbersWithAHostLocksNewCardEvenWithoutACall) {
     playGame({});
 
-    EXPECT_EQ(session->GetNumbers(), Notice::None);
+    EXPECT_EQ(session->getNumbers(), Notice::None);
 
     EXPECT_FALSE(values().newCardEnabled);
-    EXPECT_GT(chat.fetches, 0);
     EXPECT_EQ(session->registry().CalledCount(), "0");
 }
 
 TEST_F(RunningSession, AutoButtonWithoutAHostAsksForOneAndStaysOff) {
-    session->SetHostText(QString());
+    session->setHostText(QString());
 
-    EXPECT_EQ(session->AutoButton(), Notice::PleaseGetHost);
+    EXPECT_EQ(session->toggleAutoMode(), Notice::PleaseGetHost);
 
-    EXPECT_EQ(values().autoButtonCaption, "Auto Off");
-    EXPECT_FALSE(values().timerEnabled);
-    EXPECT_FALSE(values().autoMenuChecked);
+    EXPECT_EQ(values().autoMode, AutoMode::Off);
+    EXPECT_FALSE(pollTimer().active);
     EXPECT_FALSE(values().newCardEnabled);
     EXPECT_TRUE(values().getNumbersEnabled);
 }
 
 TEST_F(RunningSession, AutoButtonLocksTheControlsAndReleasesThemAllButNewCard) {
-    EXPECT_EQ(session->AutoButton(), Notice::None);
+    EXPECT_EQ(session->toggleAutoMode(), Notice::None);
 
-    EXPECT_EQ(values().autoButtonCaption, "Auto On");
-    EXPECT_TRUE(values().timerEnabled);
-    EXPECT_TRUE(values().autoMenuChecked);
+    EXPECT_EQ(values().autoMode, AutoMode::On);
+    EXPECT_TRUE(pollTimer().active);
+    EXPECT_EQ(pollTimer().interval, BingoSession::PollIntervalMs);
     for (bool enabled : {values().bingoSelectorEnabled, values().jackPotSelectorEnabled,
                          values().clearCardEnabled, values().newCardEnabled, values().getNumbersEnabled})
         EXPECT_FALSE(enabled);
 
-    EXPECT_EQ(session->AutoButton(), Notice::None);
+    EXPECT_EQ(session->toggleAutoMode(), Notice::None);
 
-    EXPECT_EQ(values().autoButtonCaption, "Auto Off");
-    EXPECT_FALSE(values().timerEnabled);
-    EXPECT_FALSE(values().autoMenuChecked);
+    EXPECT_EQ(values().autoMode, AutoMode::Off);
+    EXPECT_FALSE(pollTimer().active);
     for (bool enabled : {values().bingoSelectorEnabled, values().jackPotSelectorEnabled,
                          values().clearCardEnabled, values().getNumbersEnabled})
         EXPECT_TRUE(enabled);
@@ -93,38 +90,35 @@ TEST_F(RunningSession, AutoButtonLocksTheControlsAndReleasesThemAllButNewCard) {
 TEST_F(RunningSession, AutoMenuSwitchesAutoModeWithoutTouchingTheControls) {
     const MainWindowValues before = values();
 
-    session->AutoMenu();
+    session->toggleAutoModeOnly();
 
-    EXPECT_TRUE(values().autoMenuChecked);
-    EXPECT_TRUE(values().timerEnabled);
-    EXPECT_EQ(values().autoButtonCaption, "Auto On");
+    EXPECT_EQ(values().autoMode, AutoMode::On);
+    EXPECT_TRUE(pollTimer().active);
     MainWindowValues unlocked = values();
-    unlocked.autoMenuChecked = before.autoMenuChecked;
-    unlocked.timerEnabled = before.timerEnabled;
-    unlocked.autoButtonCaption = before.autoButtonCaption;
+    unlocked.autoMode = before.autoMode;
     EXPECT_EQ(unlocked, before);
 
-    session->AutoMenu();
+    session->toggleAutoModeOnly();
 
     EXPECT_EQ(values(), before);
+    EXPECT_FALSE(pollTimer().active);
 }
 
 TEST_F(RunningSession, AutoButtonTurnsOffWhatTheMenuTurnedOn) {
-    session->AutoMenu();
+    session->toggleAutoModeOnly();
 
-    session->AutoButton();
+    session->toggleAutoMode();
 
-    EXPECT_EQ(values().autoButtonCaption, "Auto Off");
-    EXPECT_FALSE(values().timerEnabled);
-    EXPECT_FALSE(values().autoMenuChecked);
+    EXPECT_EQ(values().autoMode, AutoMode::Off);
+    EXPECT_FALSE(pollTimer().active);
 }
 
 TEST_F(RunningSession, TickWithoutAHostFindsTheHostAndTakesTheCalls) {
-    session->SetHostText(QString());
-    session->AutoMenu();
+    session->setHostText(QString());
+    session->toggleAutoModeOnly();
     playGame({0, 6});
 
-    session->PollCycle();
+    pollTimer().fire();
 
     EXPECT_EQ(values().host, "Host");
     EXPECT_EQ(markedCells(), withCentre({0, 6}));
@@ -161,55 +155,91 @@ TEST_F(RunningSession, TickMarksTheCallsOfTheCurrentGameAndCountsThem) {
     EXPECT_EQ(registry.CalledNumbers().size(), 6);
 }
 
-TEST_F(RunningSession, TickWaitsUntilTheChatTextArrives) {
-    playGame({0});
-    deliverLateAfter(3);
+// An empty chat, or a fetch that failed, is an answer: the command ends
+// having found nothing, and the next press or tick asks again, so text that
+// arrives later is seen.
+struct SilentChatCase {
+    const char* label;
+    QByteArray transcript;
+    QByteArray status;
+};
 
-    session->PollCycle();
+void PrintTo(const SilentChatCase& c, std::ostream* os) { *os << c.label; }
 
-    EXPECT_EQ(pump.pumped, 3);
-    EXPECT_EQ(markedCells(), withCentre({0}));
-    EXPECT_FALSE(session->pollWaiting());
+class SilentChat : public RunningSession, public ::testing::WithParamInterface<SilentChatCase> {
+protected:
+    void SetUp() override {
+        RunningSession::SetUp();
+        chat.transcript = GetParam().transcript;
+        chat.fetchStatus = GetParam().status;
+    }
+
+    // The chat comes back with a game whose first two cells were called.
+    void chatComesBack() {
+        chat.fetchStatus = "0";
+        playGame({0, 1});
+    }
+};
+
+TEST_P(SilentChat, GetHostFindsNothingAndTheNextPressSeesTheText) {
+    session->setHostText(QString());
+
+    session->findHost();
+    EXPECT_EQ(values().host, "");
+
+    chatComesBack();
+    session->findHost();
+    EXPECT_EQ(values().host, "Host");
 }
 
-// A second poll inside a waiting one would share its line reader and fetch
-// the text under it; ticks and "Get Numbers" are skipped while one waits.
-TEST_F(RunningSession, NoSecondPollStartsWhileOneWaits) {
-    playGame({0, 1});
-    chat.emptyDeliveries = 1;
-    bool waitingSeen = false;
-    duringPump = [&] {
-        if (pump.pumped == 1) {
-            waitingSeen = session->pollWaiting();
-            session->PollCycle();
-            EXPECT_EQ(session->GetNumbers(), Notice::None);
-        }
-        if (pump.pumped == 2) chat.deliverTranscript();
-    };
+TEST_P(SilentChat, GetNumbersEndsAndTheNextPressTakesTheCalls) {
+    EXPECT_EQ(session->getNumbers(), Notice::None);
+    EXPECT_EQ(markedCells(), std::set<CellIndex>{kCentreCell});
+    EXPECT_EQ(values().host, "Host");
 
-    session->PollCycle();
-
-    EXPECT_TRUE(waitingSeen);
-    EXPECT_EQ(chat.fetches, 3);  // the poll's own fetch, then host detection's and the parser's
+    chatComesBack();
+    session->getNumbers();
     EXPECT_EQ(markedCells(), withCentre({0, 1}));
-    EXPECT_EQ(session->registry().CalledCount(), "2");
 }
 
-TEST_F(RunningSession, ShutDownEndsAWaitForTheChatText) {
-    session->SetHostText(QString());
-    chat.emptyDeliveries = 1;
-    duringPump = [&] {
-        if (pump.pumped == 2) session->ShutDown();
-    };
+TEST_P(SilentChat, RegisterCardWithoutAHostSendsNothingAndTheNextPressFindsOne) {
+    session->setHostText(QString());
 
-    session->GetHost();
+    session->registerCard();
+    EXPECT_EQ(values().host, "");
+    EXPECT_TRUE(chat.sent.isEmpty());
 
-    EXPECT_EQ(pump.pumped, 2);
-    EXPECT_FALSE(session->pollWaiting());
+    chatComesBack();
+    session->registerCard();
+    EXPECT_EQ(values().host, "Host");
+    EXPECT_TRUE(chat.sent.isEmpty());
+}
+
+TEST_P(SilentChat, AutoModeKeepsPollingAndTakesTheCallsOnceTheChatIsBack) {
+    session->toggleAutoMode();
+    for (int tick = 0; tick < 3; ++tick) pollTimer().fire();
+    EXPECT_EQ(markedCells(), std::set<CellIndex>{kCentreCell});
+    EXPECT_TRUE(pollTimer().active);
+
+    chatComesBack();
+    pollTimer().fire();
+    EXPECT_EQ(markedCells(), withCentre({0, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chats, SilentChat,
+    ::testing::Values(SilentChatCase{"EmptyChat", "", "0"},
+                      SilentChatCase{"FetchAnsweredMinusOne", "Host: *** Starting New Game ***", "-1"},
+                      SilentChatCase{"BusyUntilTheRetriesRanOut", "Host: *** Starting New Game ***", "6"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RunningSession, ShutDownStopsThePolls) {
+    session->toggleAutoMode();
+
+    session->shutDown();
+
+    EXPECT_FALSE(pollTimer().active);
     EXPECT_GE(chat.kills, 1);
-    const int fetches = chat.fetches;
-    session->PollCycle();
-    EXPECT_EQ(chat.fetches, fetches);
 }
 
 }  // namespace

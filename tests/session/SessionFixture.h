@@ -1,10 +1,9 @@
 #pragma once
-// The session as the program runs it: over a scripted chat room, with a pump
-// whose clock moves only while events are processed, a fixed random seed and
-// a fresh folder standing in for the program's own, holding two small game
-// stores. Helpers build the chat lines of a game from the card's own numbers.
+// The session as the program runs it: over a fake chat room, with timers the
+// test fires by hand, a fixed random seed and a fresh folder standing in for
+// the program's own, holding two small game stores. Helpers build the chat
+// lines of a game from the card's own numbers.
 
-#include "ScriptedChat.h"
 #include "card/Card.h"
 #include "card/CellIndex.h"
 #include "card/Colour.h"
@@ -13,7 +12,8 @@
 #include "games/PatternGrids.h"
 #include "platform/RandomSource.h"
 #include "session/BingoSession.h"
-#include "support/FakeEventPump.h"
+#include "support/FakeChat.h"
+#include "support/FakeTimers.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -69,20 +68,6 @@ inline constexpr int kLowBJackPot = 0;
 
 class SessionTest : public ::testing::Test {
 protected:
-    // A wait that never ends is cut short here, so a fault fails the test
-    // instead of hanging the run.
-    static constexpr int kPumpLimit = 10000;
-
-    SessionTest() {
-        pump.onPump = [this] {
-            if (duringPump) duringPump();
-            if (pump.pumped == kPumpLimit) {
-                ADD_FAILURE() << "the session kept waiting";
-                session->ShutDown();
-            }
-        };
-    }
-
     void SetUp() override {
         const Grid<Colour> cleared = ClearedGrid();
         ASSERT_TRUE(SaveBingoStore(folder.path(),
@@ -95,7 +80,8 @@ protected:
 
     void openSession(const QString& path) {
         session.reset();
-        session = std::make_unique<BingoSession>(std::make_unique<ScriptedChatLibrary>(chat), pump,
+        timers.timers.clear();
+        session = std::make_unique<BingoSession>(std::make_unique<FakeChatLibrary>(chat), timers,
                                                  random, path);
     }
 
@@ -111,14 +97,14 @@ protected:
         chat.setLines(lines);
     }
 
-    // The next fetch delivers nothing; the text arrives while the session
-    // waits, after `pumps` rounds of events.
-    void deliverLateAfter(int pumps) {
-        chat.emptyDeliveries = 1;
-        const int arrival = pump.pumped + pumps;
-        duringPump = [this, arrival] {
-            if (pump.pumped == arrival) chat.deliverTranscript();
-        };
+    // The session's two timers, in the order it creates them.
+    FakeTimer& pollTimer() const { return *timers.timers.at(0); }
+    FakeTimer& previewTimer() const { return *timers.timers.at(1); }
+
+    // A twisted game's preview runs to its end, one step a second.
+    void finishPreview() {
+        for (int step = 0; step < 16 && previewTimer().active; ++step) previewTimer().fire();
+        ASSERT_FALSE(previewTimer().active) << "the preview did not end";
     }
 
     std::set<CellIndex> markedCells() const {
@@ -135,10 +121,9 @@ protected:
     }
 
     TempFolder folder;
-    ScriptedChat chat;
-    FakeEventPump pump;
+    FakeChatRoom chat;
+    FakeTimerSource timers;
     SeededRandom random{20240611u};
-    std::function<void()> duringPump;  // events that arrive while the session waits
     std::unique_ptr<BingoSession> session;
 };
 
@@ -147,7 +132,7 @@ class RunningSession : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        ASSERT_TRUE(session->StartUp());
-        session->SetHostText(QStringLiteral("Host"));
+        ASSERT_TRUE(session->startUp());
+        session->setHostText(QStringLiteral("Host"));
     }
 };

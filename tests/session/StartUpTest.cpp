@@ -10,11 +10,10 @@
 namespace {
 
 TEST_F(SessionTest, StartUpLeavesAutoModeOffAndNothingSelected) {
-    ASSERT_TRUE(session->StartUp());
+    ASSERT_TRUE(session->startUp());
 
-    EXPECT_FALSE(values().autoMenuChecked);
-    EXPECT_FALSE(values().timerEnabled);
-    EXPECT_EQ(values().autoButtonCaption, "Auto Off");
+    EXPECT_EQ(values().autoMode, AutoMode::Off);
+    EXPECT_FALSE(pollTimer().active);
     EXPECT_EQ(values().bingoGameText, "<Select One>");
     EXPECT_EQ(values().jackPotGameText, "<Select One>");
     EXPECT_TRUE(values().stayOnTop);
@@ -22,7 +21,7 @@ TEST_F(SessionTest, StartUpLeavesAutoModeOffAndNothingSelected) {
 }
 
 TEST_F(SessionTest, StartUpDealsAFreshCardWithOnlyTheCentreMarked) {
-    ASSERT_TRUE(session->StartUp());
+    ASSERT_TRUE(session->startUp());
 
     EXPECT_EQ(markedCells(), std::set<CellIndex>{kCentreCell});
     EXPECT_EQ(numberAt(kCentreCell), "FS");
@@ -36,7 +35,7 @@ TEST_F(SessionTest, StartUpDealsAFreshCardWithOnlyTheCentreMarked) {
 }
 
 TEST_F(SessionTest, StartUpLoadsTheGameNamesAndEmptiesThePoolsAndCalls) {
-    ASSERT_TRUE(session->StartUp());
+    ASSERT_TRUE(session->startUp());
 
     EXPECT_EQ(values().bingoGameNames, (QStringList{"Corners", "Twisted B"}));
     EXPECT_EQ(values().jackPotGameNames, QStringList{"Low B"});
@@ -47,16 +46,15 @@ TEST_F(SessionTest, StartUpLoadsTheGameNamesAndEmptiesThePoolsAndCalls) {
 }
 
 TEST_F(SessionTest, StartUpKeepsTheLastRunsRecoveryFiles) {
-    ASSERT_TRUE(session->StartUp());
+    ASSERT_TRUE(session->startUp());
 
     EXPECT_FALSE(QFileInfo::exists(folder.file("Recover.bak")));
-    EXPECT_EQ(chat.fetches, 0);
 }
 
 TEST_F(SessionTest, StartUpFailsWhenTheChatLibraryDoesNotStart) {
     chat.initResult = 1;
 
-    EXPECT_FALSE(session->StartUp());
+    EXPECT_FALSE(session->startUp());
     EXPECT_TRUE(values().bingoGameNames.isEmpty());
 }
 

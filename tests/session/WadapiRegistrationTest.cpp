@@ -5,55 +5,31 @@
 #include "chat/WadapiLibrary.h"
 #include "platform/RandomSource.h"
 #include "session/BingoSession.h"
-#include "support/FakeEventPump.h"
+#include "support/FakeTimers.h"
 #include "support/TempFolder.h"
+#include "support/WadapiTestRoom.h"
 
 #include <gtest/gtest.h>
-
-#include <QtGlobal>
 
 #include <memory>
 
 namespace {
 
-const char* const kWadapiSettings[] = {"WADAPI_ROOM", "WADAPI_TRANSCRIPT", "WADAPI_OUTBOX", "WADAPI_PACE",
-                                       "WADAPI_ECHO", "WADAPI_INIT_RESULT", "WADAPI_STATUS_SCRIPT"};
-
-// The library reads its settings at InitDDE; none of them outlives the test.
-class FileRoomSettings {
-public:
-    explicit FileRoomSettings(const TempFolder& room) {
-        clear();
-        qputenv("WADAPI_ROOM", "file");
-        qputenv("WADAPI_TRANSCRIPT", room.file("transcript.txt").toLocal8Bit());
-        qputenv("WADAPI_OUTBOX", room.file("outbox.txt").toLocal8Bit());
-    }
-    ~FileRoomSettings() { clear(); }
-    FileRoomSettings(const FileRoomSettings&) = delete;
-    FileRoomSettings& operator=(const FileRoomSettings&) = delete;
-
-private:
-    static void clear() {
-        for (const char* name : kWadapiSettings) qunsetenv(name);
-    }
-};
-
 TEST(SessionOverWadapi, RegistrationReachesTheOutboxAsWindows1252) {
-    TempFolder room;
+    WadapiFileRoom room;
     TempFolder programFolder;
-    FileRoomSettings settings(room);
-    room.writeBytes("transcript.txt", "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\n");
-    FakeEventPump pump;
+    room.writeTranscript("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\n");
+    FakeTimerSource timers;
     SeededRandom random(7u);
-    BingoSession session(std::make_unique<WadapiLibrary>(QUORVANE_RUNTIME_DIR), pump, random,
+    BingoSession session(std::make_unique<WadapiLibrary>(QUORVANE_RUNTIME_DIR), timers, random,
                          programFolder.path());
-    ASSERT_TRUE(session.StartUp());
+    ASSERT_TRUE(session.startUp());
 
-    session.GetHost();
+    session.findHost();
     ASSERT_EQ(session.state().values().host, "Host");
-    session.RegisterCard();
+    session.registerCard();
 
-    const QByteArray outbox = room.readBytes("outbox.txt");
+    const QByteArray outbox = room.outbox();
     ASSERT_TRUE(outbox.startsWith("Host\t")) << outbox.toStdString();
     ASSERT_TRUE(outbox.endsWith("\r\n"));
     const QByteArray message = outbox.mid(5, outbox.size() - 7);

@@ -1,6 +1,6 @@
 #include "storage/CardFile.h"
 
-#include "QStringPrinting.h"
+#include "support/QtTextPrinting.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

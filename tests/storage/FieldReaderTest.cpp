@@ -1,6 +1,6 @@
 #include "storage/FieldReader.h"
 
-#include "QStringPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "storage/PrintForm.h"
 
-#include "QStringPrinting.h"
+#include "support/QtTextPrinting.h"
 #include "card/Colour.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "storage/RecoveryFiles.h"
 
-#include "QStringPrinting.h"
+#include "support/QtTextPrinting.h"
 #include "support/TempFolder.h"
 #include "textio/TextFile.h"
 

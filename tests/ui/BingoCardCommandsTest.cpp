@@ -21,7 +21,7 @@
 namespace uitest {
 namespace {
 
-using Sent = QPair<QByteArray, QByteArray>;
+using Sent = SentMessage;
 
 TEST_F(MainWindowTest, NewCardShowsTheNewNumbers) {
     const QByteArray before = cardText();
@@ -199,7 +199,8 @@ TEST_F(MainWindowTest, ChoosingAGameFromTheListSelectsItAndPreviewsItsPattern) {
     QTest::keyClick(selector->view(), Qt::Key_Return);  // the first item, "Corners"
 
     EXPECT_EQ(selector->currentText(), "Corners");
-    EXPECT_TRUE(session->bingoEditor().selectionArmed());
+    ASSERT_TRUE(session->bingoGame());
+    EXPECT_EQ(session->bingoGame()->name, "Corners");
     for (CellIndex i : {0, 4, 20, 24}) EXPECT_EQ(cell(i)->background(), colours::Green) << i;
     EXPECT_EQ(cell(kCentreCell)->background(), colours::Red);
     EXPECT_EQ(cell(1)->background(), colours::White);
@@ -263,7 +264,7 @@ TEST_F(MainWindowTest, RegisteringShowsCardRegisteredUntilTheCardIsCleared) {
     typeHost("Host");
     click("Command7");
     ASSERT_EQ(room.sent.size(), 1);
-    EXPECT_TRUE(room.sent[0].second.startsWith("B\xA1ngo "));
+    EXPECT_TRUE(room.sent[0].text.startsWith("B\xA1ngo "));
     EXPECT_TRUE(control("Label21")->isVisible());
     EXPECT_FALSE(control("Command4")->isEnabled());
 

@@ -78,7 +78,7 @@ TEST_P(Closing, StopsTheChatLinkAndClosesTheOtherWindows) {
     window->close();
 
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(room.stops, 1);
+    EXPECT_EQ(room.kills, 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(called->isVisible());
     EXPECT_EQ(editorsClosed, 1);

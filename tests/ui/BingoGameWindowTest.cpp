@@ -1,10 +1,8 @@
 #include "Arrangement.h"
-#include "card/Card.h"
 #include "games/BingoGameEditor.h"
 #include "games/GameStore.h"
 #include "games/GridPictures.h"
 #include "games/PatternGrids.h"
-#include "support/FakeEventPump.h"
 #include "support/TempFolder.h"
 #include "ui/BingoGameWindow.h"
 #include "ui/CellLabel.h"
@@ -117,9 +115,7 @@ protected:
     QList<BingoGameRecord> onDisk() const { return LoadBingoStore(folder.path()); }
 
     TempFolder folder;
-    Card card;
-    FakeEventPump pump;
-    BingoGameEditor editor{folder.path(), card, pump};
+    BingoGameEditor editor{folder.path()};
     QWidget mainWindow;
     BingoGameWindow window{editor, &mainWindow};
 };

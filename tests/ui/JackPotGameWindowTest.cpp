@@ -1,5 +1,4 @@
 #include "Arrangement.h"
-#include "card/Card.h"
 #include "games/GameStore.h"
 #include "games/GridPictures.h"
 #include "games/JackPotGameEditor.h"
@@ -106,8 +105,7 @@ protected:
     QList<JackPotGameRecord> onDisk() const { return LoadJackPotStore(folder.path()); }
 
     TempFolder folder;
-    Card card;
-    JackPotGameEditor editor{folder.path(), card};
+    JackPotGameEditor editor{folder.path()};
     QWidget mainWindow;
     JackPotGameWindow window{editor, &mainWindow};
 };

@@ -4,13 +4,13 @@
 // JackPot store, started up, and the real main window on it, shown
 // offscreen. Controls are looked up by their object names.
 
-#include "FakeChatRoom.h"
 #include "games/GameStore.h"
 #include "games/GridPictures.h"
 #include "games/PatternGrids.h"
 #include "platform/RandomSource.h"
 #include "session/BingoSession.h"
-#include "support/FakeEventPump.h"
+#include "support/FakeChat.h"
+#include "support/FakeTimers.h"
 #include "support/TempFolder.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/CellLabel.h"
@@ -40,15 +40,10 @@ public:
                         {kStamp, ClearedGrid(), ClearedGrid(), ClearedGrid(), false, "Stamp"}});
         SaveJackPotStore(folder.path(),
                          {{"Cross", Picture({"..#..", "..#..", "#####", "..#..", "..#.."})}});
-        // A wait for chat text that never comes would hang the test: fail it.
-        pump.onPump = [this] {
-            if (pump.pumped < 1000) return;
-            ADD_FAILURE() << "a wait for the chat text did not end";
-            session->ShutDown();
-        };
-        session = std::make_unique<BingoSession>(std::make_unique<FakeChatLibrary>(room), pump,
+        room.transcript = "Alice: good evening all";
+        session = std::make_unique<BingoSession>(std::make_unique<FakeChatLibrary>(room), timers,
                                                  random, folder.path());
-        ASSERT_TRUE(session->StartUp());
+        ASSERT_TRUE(session->startUp());
         window = std::make_unique<BingoCardWindow>(*session);
         window->show();
     }
@@ -89,8 +84,8 @@ public:
     }
 
     TempFolder folder;
-    ChatRoom room;
-    FakeEventPump pump;
+    FakeChatRoom room;
+    FakeTimerSource timers;
     SeededRandom random{20240601};
     std::unique_ptr<BingoSession> session;
     std::unique_ptr<BingoCardWindow> window;

@@ -36,22 +36,18 @@ bool won(const QString& name, const LineTally& tally) {
     return game && BuiltInGameWon(*game, tally);
 }
 
-TEST(BuiltInGames, KnowsTheTwentyNamesExactlyAndTheirClaimKind) {
+TEST(BuiltInGames, KnowsTheTwentyNamesExactly) {
     for (const QString& name : kAllNames) {
         const BuiltInGame* game = FindBuiltInGame(name);
         ASSERT_NE(game, nullptr) << name.toStdString();
         EXPECT_EQ(QString::fromLatin1(game->name), name);
-        const bool dozen = name.endsWith("Dozen");
-        EXPECT_EQ(game->kind, dozen ? BingoClaimKind::Dozen : BingoClaimKind::Line);
+        EXPECT_TRUE(IsBuiltInGameName(name)) << name.toStdString();
     }
-    for (const char* other : {"1 line", "1 Line ", "", "<Select One>", "2 Diagonal Lines", "Full Card"})
+    for (const char* other : {"1 line", "1 Line ", "", "<Select One>", "2 Diagonal Lines", "Full Card"}) {
         EXPECT_EQ(FindBuiltInGame(other), nullptr) << other;
-}
-
-TEST(BuiltInGames, AreTheNamesTheGameEditorsProtect) {
+        EXPECT_FALSE(IsBuiltInGameName(other)) << other;
+    }
     EXPECT_EQ(BuiltInGameNames().size(), kAllNames.size());
-    for (const QString& name : BuiltInGameNames())
-        EXPECT_NE(FindBuiltInGame(name), nullptr) << name.toStdString();
 }
 
 // Each counted rule: which tally field it reads and where it flips.

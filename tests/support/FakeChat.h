@@ -1,9 +1,8 @@
 #pragma once
-// A chat room played from a script, behind a hand-written chat library: every
-// fetch delivers the scripted chat text through the text callback (as a
-// length-prefixed byte string, like the real library), every send is
-// recorded, and a number of fetches can be told to deliver an empty text so
-// that a test can play the text's late arrival while the program waits.
+// A chat room behind a hand-written chat library, for tests of the session
+// and the windows. Every fetch hands the room's transcript to the text
+// callback inside the call, as length-prefixed bytes, exactly as the real
+// library does, then answers a status; every send and every stop is recorded.
 
 #include "chat/ChatLibrary.h"
 
@@ -22,20 +21,25 @@ struct SentMessage {
     bool operator==(const SentMessage&) const = default;
 };
 
-// The room's state, owned by the test; the library below only forwards to it,
-// so the test keeps it while the session owns the library.
-class ScriptedChat {
+// The room's state, owned by the test; the library below only forwards to
+// it, so the test keeps it while the session owns the library.
+class FakeChatRoom {
 public:
-    QByteArray transcript;        // what a fetch delivers, Windows-1252
-    int emptyDeliveries = 0;      // this many next fetches deliver an empty text
-    std::int16_t initResult = 0;  // InitDDE's answer
-
-    int fetches = 0;
-    int kills = 0;
+    QByteArray transcript;            // what a fetch delivers, Windows-1252
+    QByteArray fetchStatus = "0";     // what a fetch answers ("-1": failed)
+    std::int16_t initResult = 0;      // InitDDE's answer
     QList<SentMessage> sent;
+    int kills = 0;
 
     // The chat lines joined as the chat client joins them.
     void setLines(const QStringList& lines) { transcript = lines.join(QStringLiteral("\r\n")).toLatin1(); }
+    // Appends chat lines after what the room holds.
+    void say(const QStringList& lines) {
+        for (const QString& line : lines) {
+            if (!transcript.isEmpty()) transcript += "\r\n";
+            transcript += line.toLatin1();
+        }
+    }
 
     // The texts sent, decoded, in the order sent.
     QStringList sentTexts() const {
@@ -44,23 +48,14 @@ public:
         return texts;
     }
 
-    // The scripted text arriving now, as a text callback outside any fetch.
-    void deliverTranscript() { deliver(text_, transcript); }
-
     std::int16_t init(DapiStatusCallback status, DapiTextCallback text) {
         status_ = status;
         text_ = text;
         return initResult;
     }
     void fetch() {
-        ++fetches;
-        if (emptyDeliveries > 0) {
-            --emptyDeliveries;
-            deliver(text_, QByteArray());
-        } else {
-            deliverTranscript();
-        }
-        answer("0");
+        deliver(text_, transcript);
+        answer(fetchStatus);
     }
     void communicate(const QByteArray& target, const QByteArray& text) {
         sent.append({target, text});
@@ -74,11 +69,11 @@ public:
 private:
     void answer(const QByteArray& status) { deliver(status_, status); }
 
-    // The 32-bit byte count stands just before the first byte; a NUL follows.
+    // The 32-bit byte count stands just before the first byte.
     static void deliver(void (*callback)(const char*), const QByteArray& bytes) {
         if (!callback) return;
-        const std::int32_t count = static_cast<std::int32_t>(bytes.size());
-        QByteArray buffer(sizeof count, '\0');
+        const auto count = static_cast<std::int32_t>(bytes.size());
+        QByteArray buffer(static_cast<qsizetype>(sizeof count), '\0');
         std::memcpy(buffer.data(), &count, sizeof count);
         buffer.append(bytes);
         callback(buffer.constData() + sizeof count);
@@ -88,9 +83,9 @@ private:
     DapiTextCallback text_ = nullptr;
 };
 
-class ScriptedChatLibrary : public ChatLibrary {
+class FakeChatLibrary : public ChatLibrary {
 public:
-    explicit ScriptedChatLibrary(ScriptedChat& room) : room_(room) {}
+    explicit FakeChatLibrary(FakeChatRoom& room) : room_(room) {}
 
     std::int16_t InitDDE(const QByteArray&, DapiStatusCallback status, DapiMessageCallback,
                          DapiTextCallback text) override {
@@ -105,5 +100,5 @@ public:
     void DapiGetAllText(const QByteArray&) override { room_.fetch(); }
 
 private:
-    ScriptedChat& room_;
+    FakeChatRoom& room_;
 };
