@@ -27,12 +27,20 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 
 import player  # noqa: E402  (the path above makes it importable)
 from player import Player, Program, text_of, wait_until  # noqa: E402,F401
+from player import name_of as player_name  # noqa: E402
 
 PROGRAM_FILES = ("quorvane", "libwadapi.so")
 STORE_FILES = ("Quorvane.bak", "JackPotCrd.bak")
 RECOVERY_FILES = ("Recover.bak", "Recover1.bak", "Recover2.bak")
 LINE_END = "\r\n"
 CHAT_CODEC = "cp1252"
+CENTRE = 12
+# Card K, cells column by column: B, I, N (the free centre "FS"), G, O.
+CARD_K = ("03", "11", "07", "14", "01", "16", "22", "18", "29", "30",
+          "31", "42", "FS", "33", "45", "52", "47", "55", "60", "46",
+          "70", "61", "75", "66", "68")
+# The four corner cells of card K: the numbers that win "Four Corners".
+CARD_K_CORNERS = ("03", "01", "70", "68")
 
 # Generous for a sanitizer build on a busy machine; every wait is bounded.
 START_TIMEOUT = 60.0
@@ -137,6 +145,16 @@ class Sandbox:
             files[name] = path.read_bytes() if path.exists() else None
         return files
 
+    def write_recovery_card(self, cells):
+        """Leaves the recovery files of a card the player had before: the 25
+        cell texts column by column, every cell white but the red centre, no
+        numbers left in the pools and nothing called. "Recover" brings it
+        back."""
+        colours = [" 255 " if index == CENTRE else " 16777215 " for index in range(25)]
+        files = {"Recover.bak": ["Text5", "0"], "Recover1.bak": colours, "Recover2.bak": list(cells)}
+        for name, lines in files.items():
+            (self.bin / name).write_bytes("".join(line + LINE_END for line in lines).encode(CHAT_CODEC))
+
     def remove(self):
         shutil.rmtree(self.root, ignore_errors=True)
 
@@ -175,6 +193,20 @@ class WholeProgramTest(unittest.TestCase):
 
     def log(self, message):
         print(f"[{time.monotonic() - self.started:7.2f} s] {message}", flush=True)
+
+    def recover_card_k(self, player):
+        """Brings card K back with "Recover" (the sandbox must hold its
+        recovery files) and waits until the window shows it."""
+        player.menu_command("Settings", "Recover")
+        wait_until(lambda: player.read_card() == list(CARD_K), STEP_TIMEOUT,
+                   lambda: f"the card on screen to show card K (it shows {player.read_card()})")
+
+    def numbers_called(self, player, count):
+        """Waits until the "Numbers Called" counter reads `count`: the poll
+        that took the calls, and its check, have run."""
+        called = player.label_beside("Numbers Called")
+        wait_until(lambda: player_name(called) == str(count), STEP_TIMEOUT,
+                   lambda: f"{count} numbers called (the counter reads {player_name(called)!r})")
 
     def get_host(self, player, host):
         """Presses "Get Host" and waits until the Host box reads `host`."""
