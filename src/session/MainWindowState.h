@@ -17,26 +17,28 @@ inline const QString kSelectOne = QStringLiteral("<Select One>");
 enum class AutoMode { Off, On };
 
 struct MainWindowValues {
-    QString host;                       // txtHost; empty = no host known
-    QString bingoGameText = kSelectOne; // Combo1's text
-    QString jackPotGameText = kSelectOne;  // Combo2's text
-    QStringList bingoGameNames;         // Combo1's list, item i = store record i
-    QStringList jackPotGameNames;       // Combo2's list
+    QString host;                          // empty = no host known
+    QString bingoGameText = kSelectOne;    // the Bingo selector's text
+    QString jackPotGameText = kSelectOne;  // the JackPot selector's text
+    QStringList bingoGameNames;            // the Bingo selector's list, item i = store record i
+    QStringList jackPotGameNames;          // the JackPot selector's list
 
-    bool bingoSelectorEnabled = true;   // Combo1
-    bool jackPotSelectorEnabled = true; // Combo2
-    bool clearCardEnabled = true;       // Command3
-    bool newCardEnabled = true;         // Command4
-    bool getNumbersEnabled = true;      // Command9
+    bool bingoSelectorEnabled = true;
+    bool jackPotSelectorEnabled = true;
+    bool clearCardEnabled = true;
+    bool newCardEnabled = true;
+    bool getNumbersEnabled = true;
 
     AutoMode autoMode = AutoMode::Off;
 
-    bool cardRegisteredVisible = false; // Label21 "Card Registered"
-    QString registrationMessage;        // Text1: the last registration built
-    bool stayOnTop = true;              // mnuStay
+    bool cardRegisteredVisible = false;    // "Card Registered" shown
+    QString registrationMessage;           // the last registration built
+    bool stayOnTop = true;
 
-    std::array<QString, 8> bingoRemaining;  // Bingo(0..7): remaining cells per orientation
-    QString jackPotRemaining;               // JackPot
+    // Required cells still missing, one "Y" each: per orientation of the
+    // Bingo game being played, and of the JackPot.
+    std::array<QString, 8> bingoRemaining;
+    QString jackPotRemaining;
 
     bool operator==(const MainWindowValues&) const = default;
 };
