@@ -32,8 +32,6 @@ constexpr std::array<BuiltInGame, 20> kBuiltInGames{{
 
 }  // namespace
 
-std::span<const BuiltInGame> BuiltInGames() { return kBuiltInGames; }
-
 QStringList BuiltInGameNames() {
     QStringList names;
     for (const BuiltInGame& game : kBuiltInGames) names.append(QLatin1String(game.name));

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <span>
-
 // The count of the line tally a built-in game reads.
 enum class TallyCount { Marked, Lines, HardLines, Horizontal, Vertical, Diagonal, OneOfEach };
 
@@ -20,7 +18,6 @@ struct BuiltInGame {
     int target;
 };
 
-std::span<const BuiltInGame> BuiltInGames();
 QStringList BuiltInGameNames();
 
 // The built-in game whose name equals `name` exactly (case counts), or

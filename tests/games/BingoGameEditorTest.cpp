@@ -263,4 +263,27 @@ TEST_F(BingoEditor, DiscardedEditorStartsAfreshFromTheFile) {
     EXPECT_EQ(editor.orientations()[0], FilledGrid(colours::SystemWindowBackground));
 }
 
+TEST_F(BingoEditor, ChoosingInItsSelectorShowsTheGameAndAnnouncesTheChoice) {
+    QSignalSpy chosen(&editor, &BingoGameEditor::gameChosen);
+
+    editor.chooseItem(1);
+
+    EXPECT_EQ(editor.chosenPosition(), 1);
+    EXPECT_EQ(editor.selectorText(), "1 Line");
+    EXPECT_EQ(editor.name(), "1 Line");
+    EXPECT_EQ(editor.pattern(), kStamp);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 1);
+}
+
+TEST_F(BingoEditor, ChoosingAMissingItemInItsSelectorDoesNothing) {
+    QSignalSpy chosen(&editor, &BingoGameEditor::gameChosen);
+
+    editor.chooseItem(3);
+
+    EXPECT_FALSE(editor.chosenPosition().has_value());
+    EXPECT_EQ(editor.selectorText(), "<Select One>");
+    EXPECT_EQ(chosen.size(), 0);
+}
+
 }  // namespace
