@@ -5,7 +5,7 @@
 
 #include "host/ClaimCheck.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 

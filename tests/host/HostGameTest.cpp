@@ -9,7 +9,7 @@
 
 #include "chat/TranscriptDigest.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "host/HostOptions.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 

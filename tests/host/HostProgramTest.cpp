@@ -7,7 +7,7 @@
 #include "support/TempFolder.h"
 #include "textio/Windows1252.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 

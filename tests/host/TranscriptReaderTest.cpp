@@ -5,7 +5,7 @@
 #include "host/PrivateMessage.h"
 #include "host/TranscriptReader.h"
 
-#include "chat/QtTextPrinting.h"
+#include "support/QtTextPrinting.h"
 
 #include <gtest/gtest.h>
 
