@@ -11,8 +11,8 @@
 
 #include "../ui/Palettes.h"
 #include "chat/WadapiLibrary.h"
-#include "platform/EventPump.h"
 #include "platform/RandomSource.h"
+#include "platform/Timers.h"
 #include "session/BingoSession.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
@@ -70,10 +70,10 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(dark ? uitest::DarkFusionPalette() : uitest::LightFusionPalette());
 
-    QtEventPump pump;
+    QtTimerSource timers;
     SeededRandom random;
-    BingoSession session(std::make_unique<WadapiLibrary>(programFolder), pump, random, programFolder);
-    if (!session.StartUp()) {
+    BingoSession session(std::make_unique<WadapiLibrary>(programFolder), timers, random, programFolder);
+    if (!session.startUp()) {
         std::fprintf(stderr, "the chat library did not start\n");
         return 1;
     }
@@ -89,6 +89,6 @@ int main(int argc, char** argv) {
     saved &= Save(window.findChild<QWidget*>(QStringLiteral("BingoGame")), out, QStringLiteral("bingo-editor"));
     Trigger(window, "mnuJackpot");
     saved &= Save(window.findChild<QWidget*>(QStringLiteral("JackPotGame")), out, QStringLiteral("jackpot-editor"));
-    session.ShutDown();
+    session.shutDown();
     return saved ? 0 : 1;
 }
