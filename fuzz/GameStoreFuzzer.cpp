@@ -5,11 +5,9 @@
 // in its place, and saving what is read back then writes the same bytes.
 
 #include "FuzzCheck.h"
-#include "card/Card.h"
 #include "games/BingoGameEditor.h"
 #include "games/GameStore.h"
 #include "games/JackPotGameEditor.h"
-#include "platform/EventPump.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,11 +57,9 @@ void checkStore(const QString& folder, const QString& path, const QByteArray& by
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static Card card;
-    static QtEventPump pump;
     const QString folder = scratchFolder().path();
-    static BingoGameEditor bingo(folder, card, pump);
-    static JackPotGameEditor jackPot(folder, card);
+    static BingoGameEditor bingo(folder);
+    static JackPotGameEditor jackPot(folder);
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
 

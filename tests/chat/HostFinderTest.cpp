@@ -79,22 +79,14 @@ namespace {
 // takes from an unchanged chat must follow the B pool as it changes.
 TEST(FindHost, AnUnchangedChatFollowsTheBPoolThroughTheSessionsCache) {
     const QString chat = QStringLiteral("05: *** Starting New Game ***\r\n05:  B - 7 ");
-    ScriptedFeed feed(chat);
-    Tokenizer tokens;
     TranscriptDigestCache cache;
-    QString host = QStringLiteral("Before");
     QStringList bPool = {QStringLiteral("05"), QStringLiteral("06")};
 
-    FindHost(chat, feed, tokens, bPool, host, cache);
-    EXPECT_EQ(host, "Before");
-    FindHost(chat, feed, tokens, bPool, host, cache);
-    EXPECT_EQ(host, "Before");
+    EXPECT_FALSE(ScanChat(chat, bPool, cache).host);
+    EXPECT_FALSE(ScanChat(chat, bPool, cache).host);
     bPool = {QStringLiteral("06")};  // a new card drew 05
-    FindHost(chat, feed, tokens, bPool, host, cache);
-    EXPECT_EQ(host, "05");
-    host = QStringLiteral("Typed");
-    FindHost(chat, feed, tokens, bPool, host, cache);
-    EXPECT_EQ(host, "05");
+    EXPECT_EQ(ScanChat(chat, bPool, cache).host, "05");
+    EXPECT_EQ(ScanChat(chat, bPool, cache).host, "05");
 }
 
 }  // namespace
