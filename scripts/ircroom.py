@@ -1,0 +1,275 @@
+"""A real IRC channel on the loopback address for whole-program tests and
+measurements: Debian's ngircd with a generated configuration on a free
+127.0.0.1 port, and line taps that sit between a client and the server and
+record, with one steady clock, every IRC line that passes either way.
+
+A tap is the record of what really reached the server from a client and what
+the server really handed on to it: a private message to the host, which no
+other member of the channel can see, shows up in the host's tap the moment
+the server relays it. Each line is stamped when its bytes arrive at the tap,
+before they are passed on, so a time taken from a tap never leaves out the
+tap's own delay.
+
+Nothing here connects anywhere but 127.0.0.1.
+"""
+
+import os
+import re
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+
+LOOPBACK = "127.0.0.1"
+NGIRCD = "/usr/sbin/ngircd"
+SERVER_NAME = "irc.quorvane.test"
+
+# ":nick!user@host COMMAND params :text" or "COMMAND params :text".
+_LINE = re.compile(r"^(?::(?P<prefix>\S+) )?(?P<command>\S+)(?P<params>.*)$")
+
+
+def free_port():
+    """A TCP port on the loopback address that nothing listens on now."""
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        probe.bind((LOOPBACK, 0))
+        return probe.getsockname()[1]
+
+
+def wait_listening(port, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            with socket.create_connection((LOOPBACK, port), timeout=1):
+                return True
+        except OSError:
+            time.sleep(0.05)
+    return False
+
+
+class Ngircd:
+    """ngircd in the foreground with a configuration of its own in a fresh
+    folder. Its flood penalty is off, so a host calling several numbers a
+    second is relayed as fast as it speaks, and a client's first JOIN is not
+    held back."""
+
+    def __init__(self):
+        if not os.path.exists(NGIRCD):
+            raise RuntimeError(f"{NGIRCD} is missing (Debian package ngircd)")
+        self.folder = tempfile.mkdtemp(prefix="quorvane-ngircd-")
+        # Run as root, ngircd drops to "nobody", who must still read the folder.
+        os.chmod(self.folder, 0o755)
+        self.port = free_port()
+        self.process = None
+        self._log = os.path.join(self.folder, "ngircd.log")
+        self._write_configuration()
+
+    def _write_configuration(self):
+        text = (
+            "[Global]\n"
+            f"Name = {SERVER_NAME}\n"
+            "Info = Quorvane test server\n"
+            "AdminInfo1 = tests\nAdminInfo2 = tests\nAdminEMail = tests@localhost\n"
+            f"Listen = {LOOPBACK}\n"
+            f"Ports = {self.port}\n"
+            f"PidFile = {os.path.join(self.folder, 'ngircd.pid')}\n"
+            "MotdPhrase = Eyes down\n"
+            "[Limits]\nMaxNickLength = 30\nMaxPenaltyTime = 0\n"
+            "[Options]\nDNS = no\nIdent = no\nPAM = no\n")
+        with open(os.path.join(self.folder, "ngircd.conf"), "w", encoding="ascii") as conf:
+            conf.write(text)
+
+    def start(self, timeout=20.0):
+        with open(self._log, "ab") as log:
+            self.process = subprocess.Popen(  # pylint: disable=consider-using-with
+                [NGIRCD, "-n", "-f", os.path.join(self.folder, "ngircd.conf")],
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                start_new_session=True)
+        if not wait_listening(self.port, timeout):
+            self.stop()
+            raise RuntimeError(f"ngircd did not come up on port {self.port}: {self.log()[-2000:]}")
+        return self
+
+    def log(self):
+        try:
+            with open(self._log, "rb") as log:
+                return log.read().decode(errors="replace")
+        except OSError:
+            return ""
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=5)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Line:
+    """One IRC line seen by a tap: when (time.monotonic()), which way
+    ("up": client to server, "down": server to client) and what."""
+
+    __slots__ = ("time", "way", "text", "prefix", "command", "params", "trailing")
+
+    def __init__(self, stamp, way, text):
+        self.time = stamp
+        self.way = way
+        self.text = text
+        match = _LINE.match(text)
+        self.prefix = (match.group("prefix") or "") if match else ""
+        self.command = (match.group("command") if match else "").upper()
+        params = match.group("params") if match else ""
+        head, colon, trailing = params.partition(" :")
+        self.params = head.split()
+        self.trailing = trailing if colon else None
+
+    @property
+    def sender(self):
+        """The nick a relayed line comes from ("" for the client's own)."""
+        return self.prefix.split("!", 1)[0]
+
+    def is_privmsg(self, target=None, text=None):
+        if self.command != "PRIVMSG" or not self.params:
+            return False
+        if target is not None and self.params[0].lower() != target.lower():
+            return False
+        return text is None or self.trailing == text
+
+    def __repr__(self):
+        return f"[{self.time:.6f} {self.way}] {self.text}"
+
+
+class Tap:
+    """A TCP relay in front of the server for one client: the client is
+    pointed at `port`, every connection it makes is passed on to the server,
+    and each complete line in either direction is recorded."""
+
+    def __init__(self, server_port, name):
+        self.name = name
+        self.server_port = server_port
+        self._listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self._listener.bind((LOOPBACK, 0))
+        self._listener.listen(4)
+        self.port = self._listener.getsockname()[1]
+        self._lines = []
+        self._lock = threading.Lock()
+        self._sockets = []
+        self._closed = False
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def url(self, channel):
+        return f"irc://{LOOPBACK}:{self.port}/{channel}"
+
+    def _accept(self):
+        while not self._closed:
+            try:
+                client, _ = self._listener.accept()
+            except OSError:
+                return
+            try:
+                server = socket.create_connection((LOOPBACK, self.server_port), timeout=10)
+            except OSError:
+                client.close()
+                continue
+            server.settimeout(None)
+            for sock in (client, server):
+                sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            with self._lock:
+                self._sockets += [client, server]
+            threading.Thread(target=self._pump, args=(client, server, "up"), daemon=True).start()
+            threading.Thread(target=self._pump, args=(server, client, "down"), daemon=True).start()
+
+    def _pump(self, source, sink, way):
+        pending = b""
+        while True:
+            try:
+                chunk = source.recv(65536)
+            except OSError:
+                chunk = b""
+            stamp = time.monotonic()
+            if not chunk:
+                for sock in (source, sink):
+                    try:
+                        sock.shutdown(socket.SHUT_RDWR)
+                    except OSError:
+                        pass
+                return
+            try:
+                sink.sendall(chunk)
+            except OSError:
+                pass
+            pending += chunk
+            *complete, pending = pending.split(b"\n")
+            if complete:
+                seen = [Line(stamp, way, raw.rstrip(b"\r").decode("utf-8", errors="replace"))
+                        for raw in complete]
+                with self._lock:
+                    self._lines.extend(seen)
+
+    def lines(self, way=None):
+        with self._lock:
+            return [line for line in self._lines if way is None or line.way == way]
+
+    def report(self, last=80):
+        return "\n".join(f"  {self.name} {line!r}" for line in self.lines()[-last:])
+
+    def close(self):
+        self._closed = True
+        try:
+            self._listener.close()
+        except OSError:
+            pass
+        with self._lock:
+            sockets = list(self._sockets)
+        for sock in sockets:
+            try:
+                sock.close()
+            except OSError:
+                pass
+
+
+# --- the game as it shows in the lines --------------------------------------
+
+ANNOUNCEMENT = "*** Starting New Game ***"
+CLAIM = "*** BINGO ***"
+REGISTRATION_HEAD = "B\u00a1ngo "
+_CALL = re.compile(r"^\s*([BINGO]) - (\d{1,2})\s*$")
+CENTRE = 12
+# The twelve lines of a card by cell index (cells column by column, the B
+# column top to bottom first): five columns, five rows, two diagonals.
+CARD_LINES = ([tuple(range(c * 5, c * 5 + 5)) for c in range(5)]
+              + [tuple(range(r, 25, 5)) for r in range(5)]
+              + [(0, 6, 12, 18, 24), (4, 8, 12, 16, 20)])
+
+
+def called_number(text):
+    """The number a call line names ("  B - 7 " -> 7), or None."""
+    match = _CALL.match(text or "")
+    return int(match.group(2)) if match else None
+
+
+def registered_card(text):
+    """The 25 numbers of a registration ("B\xa1ngo " and 25 two-digit texts,
+    99 for the centre), or None for any other text."""
+    if not text or not text.startswith(REGISTRATION_HEAD):
+        return None
+    digits = text[len(REGISTRATION_HEAD):].rstrip()
+    if len(digits) != 50 or not digits.isdigit():
+        return None
+    return [int(digits[i:i + 2]) for i in range(0, 50, 2)]
+
+
+def completing_call(card, calls):
+    """Index into `calls` (numbers in call order) of the call that first
+    completes a line of `card` with its free centre, or None."""
+    called = set()
+    for index, number in enumerate(calls):
+        called.add(number)
+        for line in CARD_LINES:
+            if all(cell == CENTRE or card[cell] in called for cell in line):
+                return index
+    return None
