@@ -137,7 +137,7 @@ class Line:
             return False
         if target is not None and self.params[0].lower() != target.lower():
             return False
-        return text is None or self.trailing == text
+        return text is None or plain(self.trailing) == text
 
     def __repr__(self):
         return f"[{self.time:.6f} {self.way}] {self.text}"
@@ -238,6 +238,17 @@ ANNOUNCEMENT = "*** Starting New Game ***"
 CLAIM = "*** BINGO ***"
 REGISTRATION_HEAD = "B\u00a1ngo "
 _CALL = re.compile(r"^\s*([BINGO]) - (\d{1,2})\s*$")
+# Formatting codes: bold, colour (with its numbers), plain-text reset,
+# monospace, reverse, italic, strike-through, underline. A client ends a
+# text that ends in a blank with a reset, which servers would otherwise trim.
+_FORMATTING = re.compile(r"\x03(?:\d{1,2}(?:,\d{1,2})?)?|[\x02\x0f\x11\x16\x1d\x1e\x1f]")
+
+
+def plain(text):
+    """An IRC text without its formatting codes."""
+    return _FORMATTING.sub("", text or "")
+
+
 CENTRE = 12
 # The twelve lines of a card by cell index (cells column by column, the B
 # column top to bottom first): five columns, five rows, two diagonals.
@@ -248,7 +259,7 @@ CARD_LINES = ([tuple(range(c * 5, c * 5 + 5)) for c in range(5)]
 
 def called_number(text):
     """The number a call line names ("  B - 7 " -> 7), or None."""
-    match = _CALL.match(text or "")
+    match = _CALL.match(plain(text))
     return int(match.group(2)) if match else None
 
 

@@ -1,0 +1,135 @@
+"""The whole program wins a game on a real IRC server: ngircd on a free
+loopback port, quorvane-host calling "1 Line" at a fast pace, and Quorvane in
+the chat library's irc room, driven as a player would (Get Host, Register
+Card, "1 Line", auto on). The host announces Quorvane's nick as the winner,
+and exactly one claim reached the server: counted both where it left Quorvane
+for the server and where the server handed it on to the host."""
+
+import time
+
+import harness
+from harness import START_TIMEOUT, STEP_TIMEOUT, WholeProgramTest, wait_until
+from ircroom import ANNOUNCEMENT, CLAIM, Ngircd, Tap, completing_call, called_number, registered_card
+from player import Program, name_of, text_of
+
+CHANNEL = "#bingo"
+HOST = "Caller"
+PLAYER = "Lucky"
+PACE = "0.2"
+# A whole game at this pace is 75 calls, 15 s; the win comes well before.
+GAME_TIMEOUT = 90.0
+# Time for further polls over the won card, which must claim nothing more.
+SETTLE = 1.0
+
+
+class IrcGame(WholeProgramTest):
+
+    def setUp(self):
+        super().setUp()
+        self.server = Ngircd().start()
+        self.addCleanup(self.server.stop)
+        self.player_tap = Tap(self.server.port, "player")
+        self.host_tap = Tap(self.server.port, "host")
+        for tap in (self.player_tap, self.host_tap):
+            self.addCleanup(tap.close)
+        # Runs before the base class's clean-up, which stops the programs.
+        self.addCleanup(self._report_taps)
+
+    def _report_taps(self):
+        if not self._passed():
+            print("---- IRC lines (player's and host's connections) ----")
+            print(self.player_tap.report())
+            print(self.host_tap.report())
+            print("---- ngircd ----")
+            print(self.server.log()[-2000:])
+
+    def irc_settings(self, **settings):
+        """The chat library's settings for the irc room; a settings file of
+        the user running the tests is kept out of it."""
+        return dict(WADAPI_ROOM="irc", XDG_CONFIG_HOME=str(self.sandbox.root / "config"),
+                    **settings)
+
+    def start_host(self):
+        env = self.sandbox.environment(**self.irc_settings(WADAPI_IRC_RATE="0"))
+        argv = [harness.runtime_dir() / "quorvane-host", "--server", self.host_tap.url(CHANNEL),
+                "--nick", HOST, "--game", "1 Line", "--pace", PACE]
+        host = Program(argv, cwd=self.sandbox.root, env=env).start()
+        self.runs.append(host)
+        return host
+
+    def joined(self, tap, nick):
+        return any(line.way == "down" and line.command == "JOIN" and line.sender == nick
+                   for line in tap.lines())
+
+    def claims_up(self):
+        """Claims Quorvane sent to the server."""
+        return [line for line in self.player_tap.lines("up") if line.is_privmsg(HOST, CLAIM)]
+
+    def claims_down(self):
+        """Claims the server handed on to the host."""
+        return [line for line in self.host_tap.lines("down")
+                if line.is_privmsg(HOST, CLAIM) and line.sender == PLAYER]
+
+    def host_said(self, text):
+        return [line for line in self.host_tap.lines("up") if line.is_privmsg(CHANNEL, text)]
+
+    def test_auto_mode_wins_a_game_with_one_claim(self):
+        player = self.start_program(**self.irc_settings(
+            WADAPI_IRC_URL=self.player_tap.url(CHANNEL), WADAPI_IRC_NICK=PLAYER))
+        wait_until(lambda: self.joined(self.player_tap, PLAYER), START_TIMEOUT,
+                   f"Quorvane to join {CHANNEL}")
+
+        # The host starts once Quorvane is in the channel: a room shows only
+        # what was said after joining.
+        host = self.start_host()
+        wait_until(lambda: any(line.is_privmsg(CHANNEL, ANNOUNCEMENT) and line.sender == HOST
+                               for line in self.player_tap.lines("down")),
+                   START_TIMEOUT, "the host's announcement to reach Quorvane")
+
+        self.get_host(player, HOST)
+        player.press("Register Card")
+        wait_until(lambda: [line for line in self.host_tap.lines("down")
+                            if line.sender == PLAYER and registered_card(line.trailing)],
+                   STEP_TIMEOUT, "the registration to reach the host")
+
+        selector = player.find("combo box", label="Bingo Game:")
+        player.set_text(selector, "1 Line", confirm=True)
+        wait_until(lambda: text_of(selector) == "1 Line", STEP_TIMEOUT,
+                   lambda: f'the Bingo selector to keep "1 Line" (it reads {text_of(selector)!r})')
+        auto_button = player.press("Auto Off")
+        wait_until(lambda: name_of(auto_button) == "Auto On", STEP_TIMEOUT,
+                   lambda: f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
+
+        winner = f"We have a winner: {PLAYER}"
+        wait_until(lambda: self.host_said(winner), GAME_TIMEOUT, f'the host to say "{winner}"')
+        self.log("the host announced the winner")
+        wait_until(lambda: name_of(auto_button) == "Auto Off", STEP_TIMEOUT,
+                   lambda: f'the auto button to read "Auto Off" after the win '
+                           f'(it reads {name_of(auto_button)!r})')
+        time.sleep(SETTLE)
+
+        self.assertEqual(len(self.claims_up()), 1, "claims Quorvane sent to the server")
+        self.assertEqual(len(self.claims_down()), 1, "claims the server handed to the host")
+        self.assertEqual(len(self.host_said(winner)), 1)
+        self.check_claim_follows_the_completing_call()
+        self.assertTrue(host.running(), "the host ended during the game")
+
+    def check_claim_follows_the_completing_call(self):
+        """The claim went out after the call that completed the registered
+        card's first line, in the game it was won in."""
+        registration = [line for line in self.host_tap.lines("down")
+                        if line.sender == PLAYER and registered_card(line.trailing)][-1]
+        card = registered_card(registration.trailing)
+        claim = self.claims_up()[0]
+        sent = [line for line in self.host_tap.lines("up")
+                if line.is_privmsg(CHANNEL) and line.time < claim.time]
+        starts = [index for index, line in enumerate(sent) if line.trailing == ANNOUNCEMENT]
+        calls = [called_number(line.trailing) for line in sent[starts[-1]:]
+                 if called_number(line.trailing) is not None]
+        self.assertIsNotNone(completing_call(card, calls),
+                             f"the claim went out before card {card} had a line "
+                             f"(calls so far: {calls})")
+
+
+if __name__ == "__main__":
+    harness.main()
