@@ -3,7 +3,7 @@
 # the poll cycle is held to. Build first (make bench does both):
 #
 #   cmake --preset bench && cmake --build --preset bench
-#   ./scripts/bench.sh                  # about two minutes
+#   ./scripts/bench.sh                  # about five minutes
 #   ./scripts/bench.sh --benchmark_filter=Poll   # extra arguments go to the binary
 #
 # What runs (bench/PollBench.cpp): one poll of the real program path (the
@@ -11,6 +11,10 @@
 # 10k and 100k chat lines, unchanged and growing between polls; a memchr
 # pass counting CR LF over the same bytes as the baseline; the session's
 # start-up with a 1,000-game store. Each is repeated and the median is used.
+# Then the claim latency on a real IRC server (scripts/measure_claim_latency.py,
+# about three minutes): the real program wins 30 "1 Line" games against
+# quorvane-host on a loopback ngircd; median and 90th percentile of the time
+# from the completing call reaching the server to the claim reaching it.
 # Ratios are taken from CPU time, which other work on a shared machine
 # disturbs less than wall time; both are printed. The program's own start-up
 # and CPU use are measured by scripts/measure_startup.sh and measure_cpu.sh.
@@ -71,3 +75,7 @@ start = median.get("BM_SessionStartUp")
 if start:
     print(f"\nSession start-up with a 1,000-game store: {start[0] / 1000:.2f} ms CPU, {start[1] / 1000:.2f} ms wall")
 PY
+
+echo
+echo "bench: claim latency on a loopback IRC server"
+/usr/bin/python3 "$root/scripts/measure_claim_latency.py" --program-folder "$root/build/bench/bin"
