@@ -134,6 +134,10 @@ class Bench:
         time auto mode was seen on."""
         if not first:
             me.press("Clear Card")
+            # The press is carried out after it returns; the game chosen
+            # below must not be cleared by it.
+            new_card = me.find("push button", name="New Card")
+            wait_until(lambda: player.enabled(new_card), STEP, '"New Card" to be enabled by Clear Card')
         selector = me.find("combo box", label="Bingo Game:")
         me.set_text(selector, GAME, confirm=True)
         wait_until(lambda: text_of(selector) == GAME, STEP, f'the selector to read "{GAME}"')
