@@ -3,7 +3,7 @@
 # the poll cycle is held to. Build first (make bench does both):
 #
 #   cmake --preset bench && cmake --build --preset bench
-#   ./scripts/bench.sh                  # about five minutes
+#   ./scripts/bench.sh                  # about seven minutes
 #   ./scripts/bench.sh --benchmark_filter=Poll   # extra arguments go to the binary
 #
 # What runs (bench/PollBench.cpp): one poll of the real program path (the
@@ -12,7 +12,7 @@
 # pass counting CR LF over the same bytes as the baseline; the session's
 # start-up with a 1,000-game store. Each is repeated and the median is used.
 # Then the claim latency on a real IRC server (scripts/measure_claim_latency.py,
-# about three minutes): the real program wins 30 "1 Line" games against
+# about five minutes): the real program wins 30 "1 Line" games against
 # quorvane-host on a loopback ngircd; median and 90th percentile of the time
 # from the completing call reaching the server to the claim reaching it.
 # Ratios are taken from CPU time, which other work on a shared machine
