@@ -93,11 +93,17 @@ void ChatLink::OnDapiText(QByteArrayView text) { transcript_ = decoder_.transcri
 
 // Repeats the operation while the status asks for it: "6" and unknown texts
 // try again, "10" registers first; "-1", "0" and "" end it. After MaxAttempts
-// the operation gives up. A link that is not up is not asked at all: the
-// status left from its last answer says nothing about this operation.
+// the operation gives up. A link that is not up fails whatever the status
+// says: a library that could not be loaded answers nothing, and the status
+// left from an earlier answer says nothing about this operation.
 template <typename Operation>
 LinkStatus ChatLink::withRetry(Operation operation) {
-    if (!started_) return LinkStatus::NotStarted;
+    const LinkStatus status = retry(operation);
+    return started_ ? status : LinkStatus::NotStarted;
+}
+
+template <typename Operation>
+LinkStatus ChatLink::retry(Operation operation) {
     bool registerFirst = false;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         if (registerFirst) library_->DapiRegister(applicationName());

@@ -52,6 +52,8 @@ public:
 private:
     template <typename Operation>
     LinkStatus withRetry(Operation operation);
+    template <typename Operation>
+    LinkStatus retry(Operation operation);
 
     std::unique_ptr<ChatLibrary> library_;
     QString transcript_;

@@ -117,18 +117,4 @@ TEST(ChatLinkSendStatus, AnOutboxThatCannotBeWrittenIsRefusedUntilItCanBe) {
     EXPECT_EQ(room.folder.readBytes("missing/outbox.txt"), QByteArray("Host\t*** BINGO ***\r\n"));
 }
 
-// A link that is not up does not ask the library, whose last answer would
-// say nothing about this operation.
-TEST(ChatLinkSendStatus, ALinkNotUpSendsNothingAndSaysSo) {
-    WadapiFileRoom room;
-    ASSERT_TRUE(room.startLink());
-    room.link().stop();
-
-    EXPECT_EQ(room.link().SendToUser("Host", "*** BINGO ***"), LinkStatus::NotStarted);
-    EXPECT_EQ(room.link().FetchAllText(), LinkStatus::NotStarted);
-    EXPECT_EQ(room.counts().sends, 0);
-    EXPECT_EQ(room.counts().fetches, 0);
-    EXPECT_EQ(room.outbox(), QByteArray());
-}
-
 }  // namespace

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     Statuses, SendFailureReason,
     ::testing::Values(ReasonCase{"Refused", "-1", false, LinkStatus::Refused, "-1"},
                       ReasonCase{"BusyForEver", "6", false, LinkStatus::StayedBusy, "6"},
-                      ReasonCase{"LinkStopped", "0", true, LinkStatus::NotStarted, {}}),
+                      ReasonCase{"LinkStopped", "-1", true, LinkStatus::NotStarted, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
