@@ -69,21 +69,22 @@ void ChatLink::stop() {
     started_ = false;
 }
 
-bool ChatLink::FetchAllText() {
+LinkStatus ChatLink::FetchAllText() {
     return withRetry([this] { library_->DapiGetAllText(applicationName()); });
 }
 
-void ChatLink::CommunicateWithRetry(int command, const QString& target, const QString& text) {
+LinkStatus ChatLink::CommunicateWithRetry(int command, const QString& target,
+                                          const QString& text) {
     const QByteArray targetBytes = windows1252::encode(target);
     const QByteArray textBytes = windows1252::encode(text);
-    withRetry([&] {
+    return withRetry([&] {
         library_->DapiCommunicate(applicationName(), static_cast<std::int16_t>(command),
                                   targetBytes, textBytes);
     });
 }
 
-void ChatLink::SendToUser(const QString& user, const QString& text) {
-    CommunicateWithRetry(2, user, text);
+LinkStatus ChatLink::SendToUser(const QString& user, const QString& text) {
+    return CommunicateWithRetry(2, user, text);
 }
 
 void ChatLink::OnDapiStatus(QByteArrayView status) { status_ = windows1252::decode(status); }
@@ -92,17 +93,25 @@ void ChatLink::OnDapiText(QByteArrayView text) { transcript_ = decoder_.transcri
 
 // Repeats the operation while the status asks for it: "6" and unknown texts
 // try again, "10" registers first; "-1", "0" and "" end it. After MaxAttempts
-// the operation ends as on "-1". True when it succeeded ("0" or "").
+// the operation gives up. A link that is not up fails whatever the status
+// says: a library that could not be loaded answers nothing, and the status
+// left from an earlier answer says nothing about this operation.
 template <typename Operation>
-bool ChatLink::withRetry(Operation operation) {
+LinkStatus ChatLink::withRetry(Operation operation) {
+    const LinkStatus status = retry(operation);
+    return started_ ? status : LinkStatus::NotStarted;
+}
+
+template <typename Operation>
+LinkStatus ChatLink::retry(Operation operation) {
     bool registerFirst = false;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         if (registerFirst) library_->DapiRegister(applicationName());
         operation();
         const RetryStep step = retryStepFor(status_);
-        if (step == RetryStep::Done) return true;
-        if (step == RetryStep::Failed) return false;
+        if (step == RetryStep::Done) return LinkStatus::Done;
+        if (step == RetryStep::Failed) return LinkStatus::Refused;
         registerFirst = step == RetryStep::RegisterThenRetry;
     }
-    return false;
+    return LinkStatus::StayedBusy;
 }

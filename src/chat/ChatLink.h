@@ -6,6 +6,7 @@
 
 #include "chat/ChatLibrary.h"
 #include "chat/ChatLinkDecoder.h"
+#include "chat/LinkStatus.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -31,13 +32,13 @@ public:
     void stop();
 
     // DapiGetAllText under the retry rule; the text lands in Transcript()
-    // before this returns. False when the fetch failed: the library answered
-    // "-1" or kept asking for retries until they ran out.
-    bool FetchAllText();
+    // before this returns. Anything but Done means the fetch failed.
+    LinkStatus FetchAllText();
     // DapiCommunicate under the retry rule; command is passed on as int16.
-    void CommunicateWithRetry(int command, const QString& target, const QString& text);
+    // Anything but Done means the text did not go out.
+    LinkStatus CommunicateWithRetry(int command, const QString& target, const QString& text);
     // Command 2: delivers text to the chat user named user.
-    void SendToUser(const QString& user, const QString& text);
+    LinkStatus SendToUser(const QString& user, const QString& text);
 
     const QString& Transcript() const { return transcript_; }
     void SetTranscript(const QString& text) { transcript_ = text; }
@@ -50,7 +51,9 @@ public:
 
 private:
     template <typename Operation>
-    bool withRetry(Operation operation);
+    LinkStatus withRetry(Operation operation);
+    template <typename Operation>
+    LinkStatus retry(Operation operation);
 
     std::unique_ptr<ChatLibrary> library_;
     QString transcript_;

@@ -17,6 +17,7 @@
 #include "games/GamesInPlay.h"
 #include "games/StoreProblem.h"
 #include "session/MainWindowState.h"
+#include "session/SendReport.h"
 
 #include <QList>
 #include <QObject>
@@ -135,6 +136,10 @@ public:
 signals:
     // A file could not be written; the window shows it once.
     void fileProblem(const QString& message);
+    // A claim or a registration was handed to the chat link; whether it went
+    // out is in the report. A claim that did not go out leaves the game open,
+    // so the next check claims it again.
+    void sendFinished(const SendReport& report);
 
 private:
     std::optional<ChatScan> fetchAndScan();
@@ -145,6 +150,7 @@ private:
     void checkBingoGame();
     void autoClaimBingo();
     void autoClaimJackpot();
+    bool sendToHost(SentText text, const QString& message, bool automatic);
     void showNextOrientation();
     void generateCard();
     void writeRecoveryFiles();

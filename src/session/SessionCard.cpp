@@ -65,12 +65,15 @@ void BingoSession::registerCard() {
     QString message = QStringLiteral("B\u00A1ngo ");
     for (CellIndex i = 0; i < kCellCount; ++i)
         message += i == kCentreCell ? QStringLiteral("99") : card_.CellNumber(i);
-    state_.update([&](MainWindowValues& v) {
-        v.cardRegisteredVisible = true;
-        v.registrationMessage = message;
-    });
-    chat_->SendToUser(state_.values().host, message);
-    state_.update([](MainWindowValues& v) { v.newCardEnabled = false; });
-    entryMenus_.setAllEnabled(false);
+    state_.update([&](MainWindowValues& v) { v.registrationMessage = message; });
+    // The card is locked only once the host has it; a registration that did
+    // not go out leaves the card as free as it was.
+    if (sendToHost(SentText::Registration, message, false)) {
+        state_.update([](MainWindowValues& v) {
+            v.cardRegisteredVisible = true;
+            v.newCardEnabled = false;
+        });
+        entryMenus_.setAllEnabled(false);
+    }
     writeRecoveryFiles();
 }

@@ -63,10 +63,19 @@ void BingoSession::checkBingoGame() {
     if (check.won) autoClaimBingo();
 }
 
+// Hands one text to the chat link and reports how it ended.
+bool BingoSession::sendToHost(SentText text, const QString& message, bool automatic) {
+    const QString host = state_.values().host;
+    const LinkStatus status = chat_->SendToUser(host, message);
+    emit sendFinished({text, automatic, host, status, chat_->DapiStatus()});
+    return status == LinkStatus::Done;
+}
+
 // A Bingo ends the game: the polls stop, so auto mode is off in every place
-// it shows, and the player's controls are free again.
+// it shows, and the player's controls are free again. A claim that did not
+// go out ends nothing: the game stays open and the next check claims again.
 void BingoSession::autoClaimBingo() {
-    chat_->SendToUser(state_.values().host, kBingoClaim);
+    if (!sendToHost(SentText::BingoClaim, kBingoClaim, true)) return;
     if (bingoGame_) bingoGame_->claimed = true;
     state_.update([&](MainWindowValues& v) {
         v.bingoGameText = kSelectOne;
@@ -81,17 +90,17 @@ void BingoSession::autoClaimBingo() {
 
 // A JackPot claim leaves auto mode and the polls as they are.
 void BingoSession::autoClaimJackpot() {
-    chat_->SendToUser(state_.values().host, kJackPotClaim);
+    if (!sendToHost(SentText::JackPotClaim, kJackPotClaim, true)) return;
     if (jackPotGame_) jackPotGame_->claimed = true;
     state_.update([](MainWindowValues& v) { v.jackPotGameText = kSelectOne; });
 }
 
 void BingoSession::claimBingo() {
-    chat_->SendToUser(state_.values().host, kBingoClaim);
+    sendToHost(SentText::BingoClaim, kBingoClaim, false);
     writeRecoveryFiles();
 }
 
 void BingoSession::claimJackpot() {
-    chat_->SendToUser(state_.values().host, kJackPotClaim);
+    sendToHost(SentText::JackPotClaim, kJackPotClaim, false);
     writeRecoveryFiles();
 }

@@ -15,7 +15,8 @@
 // tick asks again.
 std::optional<ChatScan> BingoSession::fetchAndScan() {
     chat_->ClearTranscript();
-    if (!chat_->FetchAllText() || chat_->Transcript().isEmpty()) return std::nullopt;
+    if (chat_->FetchAllText() != LinkStatus::Done || chat_->Transcript().isEmpty())
+        return std::nullopt;
     return ScanChat(chat_->Transcript(), pools_.pool(0), digests_);
 }
 

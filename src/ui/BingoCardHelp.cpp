@@ -38,7 +38,11 @@ QString HowToPlayText() {
         "claim did not go out.</li>"
         "<li><b>JackPot Off</b> stops playing for the JackPot.</li>"
         "<li><b>Settings &rarr; Recover</b> brings back the card, its marks and the calls "
-        "as they were last saved, for example after a restart.</li></ul>");
+        "as they were last saved, for example after a restart.</li></ul>"
+        "<p>A claim or registration that does not reach the host is told on the status "
+        "line at the bottom of the window, with the reason. Nothing then looks sent: the "
+        "game stays chosen, auto mode stays on, and the automatic claim is tried again at "
+        "the next check.</p>");
 }
 
 }  // namespace

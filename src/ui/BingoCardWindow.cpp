@@ -8,6 +8,7 @@
 #include "ui/NumberMenus.h"
 #include "ui/Messages.h"
 #include "ui/Mnemonics.h"
+#include "ui/SendFailureText.h"
 #include "ui/StayOnTop.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     showState();
     connect(&session_.state(), &MainWindowState::changed, this, &BingoCardWindow::showState);
     connect(&session_, &BingoSession::fileProblem, this, &BingoCardWindow::showProblem);
+    connect(&session_, &BingoSession::sendFinished, this, &BingoCardWindow::showSendReport);
 }
 
 void BingoCardWindow::addCard(QWidget* client, QVBoxLayout* column) {
@@ -271,6 +273,20 @@ void BingoCardWindow::tell(Notice notice) {
 
 void BingoCardWindow::showProblem(const QString& message) {
     ShowMessage(this, QMessageBox::Warning, message);
+}
+
+// A send that failed is told on the status line, not in a message box that
+// would hold up the polls; it stays until a later send goes out.
+void BingoCardWindow::showSendReport(const SendReport& report) {
+    QStatusBar* line = statusBar();
+    if (report.sent()) {
+        if (!lastSendFailure_.isEmpty() && line->currentMessage() == lastSendFailure_)
+            line->clearMessage();
+        lastSendFailure_.clear();
+        return;
+    }
+    lastSendFailure_ = SendFailureText(report);
+    if (line->currentMessage() != lastSendFailure_) line->showMessage(lastSendFailure_);
 }
 
 void BingoCardWindow::showCalledWindow() {

@@ -68,6 +68,7 @@ private:
     void enterNumber(CellIndex cell, const QPoint& globalPosition);
     void tell(Notice notice);
     void showProblem(const QString& message);
+    void showSendReport(const SendReport& report);
     void saveCard();
     void loadCard();
     void recover();
@@ -100,6 +101,7 @@ private:
     QAction* stayOnTop_ = nullptr;
     QAction* autoMenu_ = nullptr;
 
+    QString lastSendFailure_;  // the status line's text for the last send that failed
     QString lastCardPath_;  // the file dialogs start from the last file chosen
     bool closed_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -17,6 +18,7 @@ struct RetryCase {
     int attempts;
     int registrations;
     bool textArrives;
+    LinkStatus status;  // how the operation ends for its caller
 };
 
 void PrintTo(const RetryCase& c, std::ostream* out) { *out << c.name; }
@@ -26,14 +28,14 @@ class ChatLinkRetry : public ::testing::TestWithParam<RetryCase> {};
 // With "10" the library's next status belongs to DapiRegister, so the script
 // runs attempt, register, attempt.
 const RetryCase RetryCases[] = {
-    {"SuccessEndsAtOnce", "", 1, 0, true},
-    {"BusyIsTriedAgain", "6", 2, 0, true},
-    {"BusyThenLinkDownStops", "6,-1", 2, 0, false},
-    {"EmptyStatusStops", ",6", 1, 0, false},
-    {"LinkDownStops", "-1", 1, 0, false},
-    {"RegisterAgainThenSuccess", "10,0", 2, 1, true},
-    {"RegisterStatusDoesNotEndTheOperation", "10,-1", 2, 1, true},
-    {"UnknownStatusesAreTriedAgain", "42,busy,7", 4, 0, true},
+    {"SuccessEndsAtOnce", "", 1, 0, true, LinkStatus::Done},
+    {"BusyIsTriedAgain", "6", 2, 0, true, LinkStatus::Done},
+    {"BusyThenLinkDownStops", "6,-1", 2, 0, false, LinkStatus::Refused},
+    {"EmptyStatusStops", ",6", 1, 0, false, LinkStatus::Done},
+    {"LinkDownStops", "-1", 1, 0, false, LinkStatus::Refused},
+    {"RegisterAgainThenSuccess", "10,0", 2, 1, true, LinkStatus::Done},
+    {"RegisterStatusDoesNotEndTheOperation", "10,-1", 2, 1, true, LinkStatus::Done},
+    {"UnknownStatusesAreTriedAgain", "42,busy,7", 4, 0, true, LinkStatus::Done},
 };
 
 TEST_P(ChatLinkRetry, FetchAllTextFollowsTheStatuses) {
@@ -42,7 +44,9 @@ TEST_P(ChatLinkRetry, FetchAllTextFollowsTheStatuses) {
     room.settings.set("WADAPI_STATUS_SCRIPT", GetParam().script);
     ASSERT_TRUE(room.startLink());
 
-    const QString text = room.fetch();
+    room.link().ClearTranscript();
+    EXPECT_EQ(room.link().FetchAllText(), GetParam().status);
+    const QString text = room.link().Transcript();
 
     EXPECT_EQ(room.counts().fetches, GetParam().attempts);
     EXPECT_EQ(room.counts().registrations, GetParam().registrations);
@@ -54,7 +58,7 @@ TEST_P(ChatLinkRetry, SendToUserFollowsTheStatusesAndSendsOnce) {
     room.settings.set("WADAPI_STATUS_SCRIPT", GetParam().script);
     ASSERT_TRUE(room.startLink());
 
-    room.link().SendToUser("Host", "*** BINGO ***");
+    EXPECT_EQ(room.link().SendToUser("Host", "*** BINGO ***"), GetParam().status);
 
     EXPECT_EQ(room.counts().sends, GetParam().attempts);
     EXPECT_EQ(room.counts().registrations, GetParam().registrations);
@@ -76,7 +80,9 @@ TEST(ChatLinkRetryBound, EndlessBusyGivesUpAfterMaxAttemptsAndTheLinkStaysUsable
     room.settings.set("WADAPI_STATUS_SCRIPT", repeated("6", ChatLink::MaxAttempts + 5));
     ASSERT_TRUE(room.startLink());
 
-    EXPECT_EQ(room.fetch(), QString());
+    room.link().ClearTranscript();
+    EXPECT_EQ(room.link().FetchAllText(), LinkStatus::StayedBusy);
+    EXPECT_EQ(room.link().Transcript(), QString());
     EXPECT_EQ(room.counts().fetches, ChatLink::MaxAttempts);
 
     // The five busy answers left in the script, then success.
@@ -89,11 +95,26 @@ TEST(ChatLinkRetryBound, EndlessRegisterRequestsRegisterOnlyBeforeAnotherAttempt
     room.settings.set("WADAPI_STATUS_SCRIPT", repeated("10", 2 * ChatLink::MaxAttempts));
     ASSERT_TRUE(room.startLink());
 
-    room.link().SendToUser("Host", "*** JACKPOT ***");
+    EXPECT_EQ(room.link().SendToUser("Host", "*** JACKPOT ***"), LinkStatus::StayedBusy);
 
     EXPECT_EQ(room.counts().sends, ChatLink::MaxAttempts);
     EXPECT_EQ(room.counts().registrations, ChatLink::MaxAttempts - 1);
     EXPECT_EQ(room.outbox(), QByteArray());
+}
+
+// A send the library could not carry out is told to the caller; the same
+// link sends again once the cause is gone.
+TEST(ChatLinkSendStatus, AnOutboxThatCannotBeWrittenIsRefusedUntilItCanBe) {
+    WadapiFileRoom room;
+    room.settings.set("WADAPI_OUTBOX", room.folder.file("missing/outbox.txt").toLocal8Bit());
+    ASSERT_TRUE(room.startLink());
+
+    EXPECT_EQ(room.link().SendToUser("Host", "*** BINGO ***"), LinkStatus::Refused);
+    EXPECT_EQ(room.link().DapiStatus(), "-1");
+
+    ASSERT_TRUE(QDir(room.folder.path()).mkdir("missing"));
+    EXPECT_EQ(room.link().SendToUser("Host", "*** BINGO ***"), LinkStatus::Done);
+    EXPECT_EQ(room.folder.readBytes("missing/outbox.txt"), QByteArray("Host\t*** BINGO ***\r\n"));
 }
 
 }  // namespace

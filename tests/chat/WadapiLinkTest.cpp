@@ -37,8 +37,8 @@ TEST(WadapiLink, StopTwiceIsHarmlessAndOperationsAfterwardsDoNothing) {
     room.link().stop();
     room.link().stop();
     room.link().SetTranscript("kept");
-    room.link().FetchAllText();
-    room.link().SendToUser("Host", "*** BINGO ***");
+    EXPECT_EQ(room.link().FetchAllText(), LinkStatus::NotStarted);
+    EXPECT_EQ(room.link().SendToUser("Host", "*** BINGO ***"), LinkStatus::NotStarted);
 
     EXPECT_EQ(room.link().Transcript(), "kept");
     EXPECT_EQ(room.link().DapiStatus(), "-1");
@@ -83,7 +83,9 @@ TEST(WadapiLibrary, MissingLibraryIsReportedAndCannotStart) {
     EXPECT_FALSE(loaded.isLoaded());
     EXPECT_TRUE(loaded.errorString().contains(emptyFolder.path())) << loaded.errorString().toStdString();
     EXPECT_FALSE(link.start());
-    link.FetchAllText();
+    // A library that is not there answers nothing: neither is taken for success.
+    EXPECT_EQ(link.FetchAllText(), LinkStatus::NotStarted);
+    EXPECT_EQ(link.SendToUser("Host", "*** BINGO ***"), LinkStatus::NotStarted);
     link.stop();
     EXPECT_EQ(link.Transcript(), QString());
 }

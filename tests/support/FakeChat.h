@@ -27,8 +27,10 @@ class FakeChatRoom {
 public:
     QByteArray transcript;            // what a fetch delivers, Windows-1252
     QByteArray fetchStatus = "0";     // what a fetch answers ("-1": failed)
+    QByteArray sendStatus = "0";      // what a send answers; only "0" reaches the room
+    int sendAttempts = 0;
     std::int16_t initResult = 0;      // InitDDE's answer
-    QList<SentMessage> sent;
+    QList<SentMessage> sent;          // what reached the room
     int kills = 0;
 
     // The chat lines joined as the chat client joins them.
@@ -58,8 +60,9 @@ public:
         answer(fetchStatus);
     }
     void communicate(const QByteArray& target, const QByteArray& text) {
-        sent.append({target, text});
-        answer("0");
+        ++sendAttempts;
+        if (sendStatus == "0") sent.append({target, text});
+        answer(sendStatus);
     }
     void kill() {
         ++kills;

@@ -9,12 +9,14 @@
 #include "games/BingoGameEditor.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <functional>
 
@@ -271,6 +273,30 @@ TEST_F(MainWindowTest, RegisteringShowsCardRegisteredUntilTheCardIsCleared) {
     click("Command3");
     EXPECT_TRUE(control("Label21")->isHidden());
     EXPECT_TRUE(control("Command4")->isEnabled());
+}
+
+// No message box that would hold up the polls: the status line says it, and
+// a later send that goes out takes the message away.
+TEST_F(MainWindowTest, ASendThatFailsIsToldOnTheStatusLineUntilOneGoesOut) {
+    typeHost("Host");
+    room.sendStatus = "-1";
+    const QStatusBar* line = window->findChild<QStatusBar*>("statusLine");
+    ASSERT_NE(line, nullptr);
+
+    click("Command7");
+
+    EXPECT_TRUE(room.sent.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(line->currentMessage().startsWith("The card registration was NOT sent to Host"))
+        << line->currentMessage().toStdString();
+    EXPECT_TRUE(control("Label21")->isHidden());
+    EXPECT_TRUE(control("Command4")->isEnabled());
+
+    room.sendStatus = "0";
+    click("Command1");
+
+    EXPECT_EQ(room.sent, (QList<Sent>{{"Host", "*** BINGO ***"}}));
+    EXPECT_EQ(line->currentMessage(), QString());
 }
 
 }  // namespace
