@@ -39,6 +39,11 @@ QString Stepped(const QString& counter, int step) {
 
 }  // namespace
 
+std::optional<int> CallRegistry::BoardNumber(const QString& numberText) {
+    if (const std::optional<int> index = BoardIndexOf(numberText)) return *index + 1;
+    return std::nullopt;
+}
+
 CallRegistry::CallRegistry(QObject* parent)
     : QObject(parent),
       calledCount_(kNoneCalled),

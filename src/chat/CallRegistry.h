@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class CallRegistry : public QObject {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     // Background of the Called window's Label1(index), captioned BoardCaption(index).
     Colour BoardColour(int index) const { return board_[index]; }
     static QString BoardCaption(int index);
+    // The number 1..75 a text stands for when it is exactly one of "01".."75".
+    static std::optional<int> BoardNumber(const QString& numberText);
 
     // Whether a number text was taken before; compared lower-cased.
     bool Contains(const QString& numberText) const;

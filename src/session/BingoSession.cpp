@@ -28,6 +28,10 @@ BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& ti
     pollTimer_->onTimeout = [this] { PollCycle(); };
     previewTimer_->onTimeout = [this] { showNextOrientation(); };
     followEditors();
+    // Marks, selections and worn-down flags all change how far a game is
+    // from being won; the value only publishes when it really changed.
+    connect(&state_, &MainWindowState::changed, this, &BingoSession::refreshToGo);
+    connect(&card_, &Card::markChanged, this, &BingoSession::refreshToGo);
 }
 
 BingoSession::~BingoSession() { shutDown(); }

@@ -18,6 +18,7 @@
 #include "games/StoreProblem.h"
 #include "session/MainWindowState.h"
 #include "session/SendReport.h"
+#include "session/SessionNotice.h"
 
 #include <QList>
 #include <QObject>
@@ -140,6 +141,10 @@ signals:
     // out is in the report. A claim that did not go out leaves the game open,
     // so the next check claims it again.
     void sendFinished(const SendReport& report);
+    // Something the player should hear of (a claim sent, the host's answer).
+    void notice(const SessionNotice& notice);
+    // A new number was called and marked; for reading calls aloud.
+    void callTaken(int number);
 
 private:
     std::optional<ChatScan> fetchAndScan();
@@ -151,6 +156,10 @@ private:
     void autoClaimBingo();
     void autoClaimJackpot();
     bool sendToHost(SentText text, const QString& message, bool automatic);
+    void lookForHostReply();
+    void refreshToGo();
+    ToGo bingoToGo() const;
+    ToGo jackPotToGo() const;
     void showNextOrientation();
     void generateCard();
     void writeRecoveryFiles();
@@ -179,6 +188,7 @@ private:
     std::optional<JackPotGameInPlay> jackPotGame_;
     OrientationGrids previewGrids_{};
     int previewShown_ = 0;  // orientations of the running preview shown so far
+    bool awaitingReply_ = false;  // a claim or registration went out; its answer is not seen yet
     bool recoveryWriteFailed_ = false;  // the last recovery write failed (reported once)
     QList<StoreProblem> storeProblems_;
 };

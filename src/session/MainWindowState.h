@@ -4,6 +4,8 @@
 // which buttons are enabled, auto mode, and the hidden working values. The
 // window mirrors this model; `changed` fires only when a value really changed.
 
+#include "wincheck/ToGo.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,11 @@ struct MainWindowValues {
     // Bingo game being played, and of the JackPot.
     std::array<QString, 8> bingoRemaining;
     QString jackPotRemaining;
+
+    int lastCall = 0;  // the last new call, 1..75; 0 before the first
+    // How far the card is from the Bingo game and the JackPot being followed.
+    ToGo bingoToGo;
+    ToGo jackPotToGo;
 
     bool operator==(const MainWindowValues&) const = default;
 };

@@ -24,6 +24,7 @@ void BingoSession::clearCard() {
         v.newCardEnabled = true;
         v.bingoGameText = kSelectOne;
         v.jackPotGameText = kSelectOne;
+        v.lastCall = 0;
     });
     bingoGame_.reset();
     jackPotGame_.reset();

@@ -4,14 +4,25 @@
 #include "session/BingoSession.h"
 
 #include "chat/ChatLink.h"
+#include "chat/HostReply.h"
 #include "games/BuiltInGames.h"
 #include "wincheck/BuiltInGameRules.h"
 #include "wincheck/LineTally.h"
+#include "wincheck/ToGo.h"
 #include "wincheck/WearDown.h"
 
 namespace {
 const QString kBingoClaim = QStringLiteral("*** BINGO ***");
 const QString kJackPotClaim = QStringLiteral("*** JACKPOT ***");
+
+SessionNotice::Kind NoticeKindOf(SentText text) {
+    switch (text) {
+    case SentText::BingoClaim: return SessionNotice::Kind::BingoClaimed;
+    case SentText::JackPotClaim: return SessionNotice::Kind::JackPotClaimed;
+    case SentText::Registration: break;
+    }
+    return SessionNotice::Kind::CardRegistered;
+}
 
 // A drawn game or JackPot is judged by the flags its selection armed, and only
 // while the selector shows that game's name and it is not claimed yet: other
@@ -68,7 +79,11 @@ bool BingoSession::sendToHost(SentText text, const QString& message, bool automa
     const QString host = state_.values().host;
     const LinkStatus status = chat_->SendToUser(host, message);
     emit sendFinished({text, automatic, host, status, chat_->DapiStatus()});
-    return status == LinkStatus::Done;
+    if (status != LinkStatus::Done) return false;
+    // The host answers privately; its answer is looked for in the polls that follow.
+    awaitingReply_ = true;
+    emit notice({NoticeKindOf(text), message});
+    return true;
 }
 
 // A Bingo ends the game: the polls stop, so auto mode is off in every place
@@ -103,4 +118,40 @@ void BingoSession::claimBingo() {
 void BingoSession::claimJackpot() {
     sendToHost(SentText::JackPotClaim, kJackPotClaim, false);
     writeRecoveryFiles();
+}
+
+void BingoSession::lookForHostReply() {
+    if (!awaitingReply_) return;
+    const std::optional<QString> reply = HostReplyAfterOurLast(chat_->Transcript(), state_.values().host);
+    if (!reply) return;
+    awaitingReply_ = false;
+    emit notice({SessionNotice::Kind::HostReplied, *reply});
+}
+
+// A claimed game, or one the selector no longer names, is not followed.
+ToGo BingoSession::bingoToGo() const {
+    const QString& name = state_.values().bingoGameText;
+    if (name == kSelectOne) return {};
+    if (const BuiltInGame* builtIn = FindBuiltInGame(name)) return BuiltInToGo(*builtIn, card_);
+    if (!bingoGame_ || bingoGame_->claimed || name != bingoGame_->name) return {};
+    return PatternToGo(bingoGame_->requiredFlags, bingoGame_->twisted, card_);
+}
+
+ToGo BingoSession::jackPotToGo() const {
+    const QString& name = state_.values().jackPotGameText;
+    if (name == kSelectOne || !jackPotGame_ || jackPotGame_->claimed || name != jackPotGame_->name)
+        return {};
+    return JackPotToGo(jackPotGame_->requiredFlags, card_);
+}
+
+// A twisted game's preview paints orientations that are not marks; the count
+// follows again once it ends.
+void BingoSession::refreshToGo() {
+    if (previewShowing()) return;
+    const ToGo bingo = bingoToGo();
+    const ToGo jackPot = jackPotToGo();
+    state_.update([&](MainWindowValues& v) {
+        v.bingoToGo = bingo;
+        v.jackPotToGo = jackPot;
+    });
 }

@@ -5,6 +5,7 @@
 #include "session/BingoSession.h"
 
 #include "games/BingoGameEditor.h"
+#include "games/BuiltInGames.h"
 #include "games/CardPreview.h"
 #include "games/JackPotGameEditor.h"
 #include "platform/Timers.h"
@@ -55,10 +56,19 @@ void BingoSession::SelectBingoGame(int position) {
     previewTimer_->stop();
     previewShown_ = 0;
     UnmarkAll(card_);
-    if (bingoGame_->twisted) {
+    // Counted on the wiped card, before a preview paints orientations on it.
+    refreshToGo();
+    // A built-in game is won by any of its lines (or any cells, for the
+    // dozens): a stored picture of one of them would say only that one wins,
+    // and all of them would cover the card, so it shows none.
+    if (IsBuiltInGameName(bingoGame_->name)) {
+        card_.MarkCell(kCentreCell);
+    } else if (bingoGame_->twisted) {
         previewGrids_ = bingoGame_->orientations;
-        showNextOrientation();
+        // Running before the first orientation is painted, so nothing takes
+        // its red cells for marks.
         previewTimer_->start(PreviewStepMs);
+        showNextOrientation();
     } else {
         ShowPatternPreview(card_, bingoGame_->orientations[0]);
         card_.MarkCell(kCentreCell);
@@ -82,6 +92,7 @@ void BingoSession::showNextOrientation() {
     previewShown_ = 0;
     card_.MarkCell(kCentreCell);
     overlays_->RefreshOverlays(card_);
+    refreshToGo();
 }
 
 // Only the centre of the card changes (red).
@@ -94,4 +105,5 @@ void BingoSession::SelectJackPotGame(int position) {
     jackPotGame_ = ArmJackPotGame(jackPotEditor_->records()[position]);
     jackPotEditor_->showGame(position);
     card_.MarkCell(kCentreCell);
+    refreshToGo();
 }

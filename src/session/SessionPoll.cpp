@@ -25,8 +25,18 @@ void BingoSession::applyHost(const ChatScan& scan) {
 }
 
 void BingoSession::applyCalls(const ChatScan& scan) {
+    const qsizetype before = registry_->CalledNumbers().size();
     ParseCalls(scan.calls, card_, *registry_);
     overlays_->RefreshOverlays(card_);
+    const QStringList& taken = registry_->CalledNumbers();
+    for (qsizetype i = taken.size() - 1; i >= before; --i) {
+        const std::optional<int> number = CallRegistry::BoardNumber(taken[i]);
+        if (!number) continue;
+        state_.update([&](MainWindowValues& v) { v.lastCall = *number; });
+        emit callTaken(*number);
+        break;
+    }
+    lookForHostReply();
 }
 
 void BingoSession::findHost() {
