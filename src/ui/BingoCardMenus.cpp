@@ -3,6 +3,8 @@
 
 #include "ui/BingoCardWindow.h"
 
+#include "ui/CallSpeaker.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
@@ -66,6 +68,10 @@ void BingoCardWindow::buildSettingsMenu() {
         session_.toggleAutoModeOnly();
         showState();
     });
+    // Off at each start: a voice should not surprise the player.
+    QAction* readCalls = AddItem(settings, "mnuReadCalls", tr("Read &Calls Aloud"));
+    readCalls->setCheckable(true);
+    connect(readCalls, &QAction::toggled, speaker_, &CallSpeaker::setReading);
     AddSeparator(settings, "mnuSpaceJP");
     connect(AddItem(settings, "mnuJackpotOff", tr("&JackPot Off")), &QAction::triggered,
             this, [this] { session_.jackPotOff(); });

@@ -3,7 +3,9 @@
 #include "chat/CallRegistry.h"
 #include "ui/CalledWindow.h"
 #include "ui/CardFrame.h"
+#include "ui/CallSpeaker.h"
 #include "ui/CellLabel.h"
+#include "ui/GameStatus.h"
 #include "ui/GameSelector.h"
 #include "ui/NumberMenus.h"
 #include "ui/Messages.h"
@@ -60,6 +62,9 @@ BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(0, 1);
     statusBar()->setObjectName(QStringLiteral("statusLine"));
+    new GameStatus(session_, *statusBar());
+    speaker_ = new CallSpeaker(this);
+    connect(&session_, &BingoSession::callTaken, speaker_, &CallSpeaker::speak);
     buildMenus();
     addKeys();
     setPlayOrder();

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class CallSpeaker;
 class CalledWindow;
 class CardFrame;
 class GameSelector;
@@ -80,6 +81,7 @@ private:
     EditorWindows editors_;
     NumberMenus* numberMenus_ = nullptr;
     QPointer<CalledWindow> called_;  // created on first use
+    CallSpeaker* speaker_ = nullptr;
 
     CardFrame* card_ = nullptr;
     QPushButton* clearCard_ = nullptr;
