@@ -13,6 +13,9 @@ QLabel* AddPermanentLabel(QStatusBar& line, const char* name, const QString& acc
     auto* label = new QLabel(&line);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(accessibleName);
+    // Room between neighbours, a character wide, so two values never run together.
+    const int gap = label->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    label->setContentsMargins(gap / 2, 0, gap / 2, 0);
     line.addPermanentWidget(label);
     return label;
 }
