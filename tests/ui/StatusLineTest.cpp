@@ -95,10 +95,19 @@ TEST_F(StatusLine, ShowsTheLastCallTheClaimAndTheHostsAnswer) {
     EXPECT_EQ(shown("lblLastCall"), "Last: G 52");  // the message leaves the call in view
 }
 
-TEST_F(StatusLine, ReadCallsAloudIsAnOptionOffAtStart) {
+// Whatever voice the machine has, or none, play goes on and nothing pops up.
+TEST_F(StatusLine, ReadCallsAloudIsOffAtStartAndPlayGoesOnWithIt) {
     QAction* item = menuItem(QStringLiteral("mnuReadCalls"));
-    EXPECT_TRUE(item->isCheckable());
+    ASSERT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
+
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    startGame({"O - 68"});
+    click(QStringLiteral("Command9"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown("lblLastCall"), "Last: O 68");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
