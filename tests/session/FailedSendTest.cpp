@@ -11,11 +11,15 @@
 namespace {
 
 // The main window's values that a delivered claim or registration changes;
-// the required-cell texts follow the marks, which the poll changes either way.
+// the required-cell texts, the last call and the counts to go follow the
+// marks, which the poll changes either way.
 MainWindowValues controlsOf(MainWindowValues values) {
     values.bingoRemaining = {};
     values.jackPotRemaining.clear();
     values.registrationMessage.clear();
+    values.lastCall = 0;
+    values.bingoToGo = {};
+    values.jackPotToGo = {};
     return values;
 }
 

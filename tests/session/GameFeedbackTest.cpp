@@ -108,6 +108,15 @@ TEST_F(GameFeedback, ClaimsAndRegistrationAreToldAndTheHostsAnswerFollows) {
     EXPECT_EQ(notices[0].text, "We have a winner!");
 }
 
+// A send that failed is reported as such, never as sent, and no answer is awaited.
+TEST_F(GameFeedback, FailedSendIsNotToldAsSent) {
+    chat.sendStatus = "-1";
+    session->claimBingo();
+    playGame({0}, {"ESP to Host: *** BINGO ***", "ESP from Host: an answer from before"});
+    session->getNumbers();
+    EXPECT_TRUE(notices.isEmpty());
+}
+
 TEST_F(GameFeedback, NoAnswerIsLookedForBeforeWeSendTheHostAnything) {
     playGame({0}, {"ESP to Host: *** BINGO ***", "ESP from Host: an answer from before"});
     session->getNumbers();

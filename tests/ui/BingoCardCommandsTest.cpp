@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, ASendThatFailsIsToldOnTheStatusLineUntilOneGoesOut) {
     click("Command1");
 
     EXPECT_EQ(room.sent, (QList<Sent>{{"Host", "*** BINGO ***"}}));
-    EXPECT_EQ(line->currentMessage(), QString());
+    EXPECT_EQ(line->currentMessage(), "Claim sent to Host: *** BINGO ***");
 }
 
 }  // namespace
