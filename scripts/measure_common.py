@@ -17,8 +17,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 BENCH_FILES = ROOT / "build" / "bench" / "bench" / "quorvane_bench_files"
-# The program as `make build` makes it, else the copy built for measuring.
-PROGRAM_FOLDERS = (ROOT / "build" / "default" / "bin", ROOT / "build" / "bench-app" / "bin")
+# The optimised program of the bench preset first, else the default build.
+PROGRAM_FOLDERS = (ROOT / "build" / "bench" / "bin", ROOT / "build" / "default" / "bin")
 PROGRAM_FILES = ("quorvane", "libwadapi.so")
 STORE_FILES = ("Quorvane.bak", "JackPotCrd.bak")
 

@@ -71,7 +71,7 @@ def measure(sandbox, seconds):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program-folder", help="folder holding quorvane and libwadapi.so "
-                        "(default: build/default/bin, else build/bench-app/bin)")
+                        "(default: build/bench/bin, else build/default/bin)")
     parser.add_argument("--seconds", type=float, default=10.0, help="measuring time (default 10)")
     args = parser.parse_args()
     try:

@@ -2,7 +2,7 @@
 # Measures the real program's CPU use in auto mode (5 ms tick) against an
 # unchanging 5,000-line chat in the file room; prints % of one core (target:
 # 10 %). Drives the program through AT-SPI (scripts/player.py). Needs the
-# program (make build, or the bench-app build) and the bench preset's file tool:
+# program (the bench preset's build, or make build) and the bench preset's file tool:
 #
 #   cmake --preset bench && cmake --build --preset bench
 #   ./scripts/measure_cpu.sh [--seconds S] [--program-folder DIR]

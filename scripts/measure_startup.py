@@ -146,7 +146,7 @@ def one_start(command, title, cwd, env, watcher):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program-folder", help="folder holding quorvane and libwadapi.so "
-                        "(default: build/default/bin, else build/bench-app/bin)")
+                        "(default: build/bench/bin, else build/default/bin)")
     parser.add_argument("--runs", type=int, default=9, help="measured runs (default 9)")
     args = parser.parse_args()
 

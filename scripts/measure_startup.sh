@@ -3,7 +3,7 @@
 # 1,000-game Bingo store in a temporary copy of the program folder, against a
 # bare Qt Widgets window built by the script; prints
 # each run and the median (target: 300 ms). Needs the program
-# (make build, or the bench-app build) and the bench preset's file tool:
+# (the bench preset's build, or make build) and the bench preset's file tool:
 #
 #   cmake --preset bench && cmake --build --preset bench
 #   ./scripts/measure_startup.sh [--runs N] [--program-folder DIR]

@@ -69,7 +69,9 @@ QVBoxLayout* BingoGameWindow::addButtons() {
 QCheckBox* BingoGameWindow::addTwistedBox() {
     twistedBox_ = new QCheckBox(tr("&Twisted"), this);
     twistedBox_->setObjectName(QStringLiteral("Check1"));
-    connect(twistedBox_, &QCheckBox::clicked, &editor_, &BingoGameEditor::setTwisted);
+    // toggled, not clicked: a screen reader's toggle action flips the box
+    // without a click, and the editor must follow it all the same.
+    connect(twistedBox_, &QCheckBox::toggled, &editor_, &BingoGameEditor::setTwisted);
     connect(&editor_, &BingoGameEditor::twistedChanged, this, &BingoGameWindow::mirrorTwisted);
     mirrorTwisted();
     return twistedBox_;

@@ -192,6 +192,16 @@ TEST_F(BingoWindow, TickingTwistedFillsTheEightOrientationGrids) {
     EXPECT_EQ(RedCells(shownGrid("Label1")), (std::set<CellIndex>{1, kCentreCell}));
 }
 
+// Assistive technology toggles the box through its action, with no click.
+TEST_F(BingoWindow, TwistedBoxToggledWithoutAClickReachesTheEditor) {
+    click("Label1(1)");
+    control<QCheckBox>("Check1")->toggle();
+    EXPECT_TRUE(editor.twisted());
+    EXPECT_EQ(RedCells(shownGrid("Label5")), (std::set<CellIndex>{kCentreCell, 15}));
+    control<QCheckBox>("Check1")->toggle();
+    EXPECT_FALSE(editor.twisted());
+}
+
 TEST_F(BingoWindow, AddGameWithoutANameShowsTheMessageAndAddsNothing) {
     const QByteArray before = folder.readBytes("Quorvane.bak");
     click("Label1(0)");
@@ -312,7 +322,10 @@ TEST_F(BingoWindow, RefreshFromModelRebuildsEveryControl) {
         const QSignalBlocker blocker(control<QComboBox>("Combo1"));
         control<QComboBox>("Combo1")->clear();
     }
-    control<QCheckBox>("Check1")->setChecked(false);
+    {
+        const QSignalBlocker blocker(control<QCheckBox>("Check1"));
+        control<QCheckBox>("Check1")->setChecked(false);
+    }
     control<CellLabel>("Label1(7)")->setBackground(colours::Green);
     control<CellLabel>("Label11(7)")->setBackground(colours::Green);
 
