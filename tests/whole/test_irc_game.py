@@ -97,7 +97,9 @@ class IrcGame(WholeProgramTest):
         wait_until(lambda: text_of(selector) == "1 Line", STEP_TIMEOUT,
                    lambda: f'the Bingo selector to keep "1 Line" (it reads {text_of(selector)!r})')
         auto_button = player.press("Auto Off")
-        wait_until(lambda: name_of(auto_button) == "Auto On", STEP_TIMEOUT,
+        # On a loaded machine the game can be won, and auto mode ended, before
+        # the button is read back; a claim on the wire shows auto mode ran.
+        wait_until(lambda: name_of(auto_button) == "Auto On" or self.claims_up(), STEP_TIMEOUT,
                    lambda: f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
 
         winner = f"We have a winner: {PLAYER}"
