@@ -395,33 +395,45 @@ private:
     void compare(int step, const char* command) {
         const CallRegistry& registry = session_.registry();
         expectSame(step, command, "host", expected_.host, session_.state().values().host);
-        expectSame(step, command, "called numbers", expected_.called.join(u'|'),
-                   registry.CalledNumbers().join(u'|'));
+        if (registry.CalledNumbers() != expected_.called)
+            fail(step, command, "called numbers", expected_.called.join(u'|'), registry.CalledNumbers().join(u'|'));
         const QString count = QString::number(expected_.calledCount);
         const QString left = QString::number(CallRegistry::kBoardSize - expected_.calledCount);
         expectSame(step, command, "CalledCount", count, registry.CalledCount());
         expectSame(step, command, "called count shown", count, registry.CalledCountShown());
         expectSame(step, command, "numbers left", left, registry.NumbersLeft());
         expectSame(step, command, "numbers remaining", left, registry.NumbersRemaining());
+        // The board and the marks are compared before any text is made:
+        // this runs after every step.
         for (int i = 0; i < CallRegistry::kBoardSize; ++i) {
-            expectSame(step, command, "Called board label " + CallRegistry::BoardCaption(i),
-                       expected_.board[i] ? "red" : "not red",
-                       registry.BoardColour(i) == colours::Red ? "red" : "not red");
+            const bool red = registry.BoardColour(i) == colours::Red;
+            if (red == expected_.board[i]) continue;
+            fail(step, command, "Called board label " + CallRegistry::BoardCaption(i),
+                 expected_.board[i] ? "red" : "not red", red ? "red" : "not red");
         }
         for (CellIndex i = 0; i < kCellCount; ++i) {
-            expectSame(step, command,
-                       QStringLiteral("mark of cell %1 (%2)").arg(i).arg(session_.card().CellNumber(i)),
-                       QString::number(expected_.marks[i], 16), QString::number(session_.card().MarkColour(i), 16));
+            const Colour mark = session_.card().MarkColour(i);
+            if (mark == expected_.marks[i]) continue;
+            fail(step, command, QStringLiteral("mark of cell %1 (%2)").arg(i).arg(session_.card().CellNumber(i)),
+                 QString::number(expected_.marks[i], 16), QString::number(mark, 16));
         }
-        expectSame(step, command, "fetch attempts left", QString::number(expected_.fetchStatuses.size()),
-                   QString::number(room_.fetchStatuses.size()));
-        expectSame(step, command, "registrations", QString::number(expected_.registrations),
-                   QString::number(room_.registrations));
+        expectSame(step, command, "fetch attempts left", qsizetype(expected_.fetchStatuses.size()),
+                   qsizetype(room_.fetchStatuses.size()));
+        expectSame(step, command, "registrations", expected_.registrations, room_.registrations);
     }
 
-    void expectSame(int step, const char* command, const QString& what, const QString& expected,
+    void expectSame(int step, const char* command, const char* what, const QString& expected,
                     const QString& actual) {
-        if (expected == actual) return;
+        if (expected != actual) fail(step, command, QString::fromUtf8(what), expected, actual);
+    }
+
+    void expectSame(int step, const char* command, const char* what, qsizetype expected, qsizetype actual) {
+        if (expected != actual)
+            fail(step, command, QString::fromUtf8(what), QString::number(expected), QString::number(actual));
+    }
+
+    [[noreturn]] void fail(int step, const char* command, const QString& what, const QString& expected,
+                           const QString& actual) {
         std::fprintf(stderr,
                      "chat path differs from the rules after step %d (%s): %s\n"
                      "  rules give: %s\n  session has: %s\n  chat (%lld bytes): %s\n",
