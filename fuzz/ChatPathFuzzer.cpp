@@ -20,13 +20,17 @@
 #include "games/GameStore.h"
 #include "platform/RandomSource.h"
 #include "session/BingoSession.h"
+#include "textio/Windows1252.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
