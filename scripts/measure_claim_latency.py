@@ -129,9 +129,10 @@ class Bench:
         me.press("Register Card")
         return wait_until(self.card, STEP, "the registration to reach the host")
 
-    def arm(self, me, first):
+    def arm(self, me, first, start):
         """Clear Card (after a won game), the game, auto on; returns the
-        time auto mode was seen on."""
+        time auto mode was seen on, or None when the game announced at
+        `start` was won before it could be seen (a loaded machine)."""
         if not first:
             me.press("Clear Card")
             # The press is carried out after it returns; the game chosen
@@ -142,8 +143,16 @@ class Bench:
         me.set_text(selector, GAME, confirm=True)
         wait_until(lambda: text_of(selector) == GAME, STEP, f'the selector to read "{GAME}"')
         auto = me.press("Auto Off")
-        wait_until(lambda: name_of(auto) == "Auto On", STEP, 'auto mode to be on')
+        wait_until(lambda: name_of(auto) == "Auto On" or self.winner_named(start), STEP,
+                   'auto mode to be on')
+        if name_of(auto) != "Auto On":
+            return None, auto
         return time.monotonic(), auto
+
+    def winner_named(self, start):
+        """The host's lines naming Quorvane the winner of the game at `start`."""
+        winner = f"We have a winner: {PLAYER}"
+        return [line for line in self.game_lines(start) if line.trailing == winner]
 
     def game_lines(self, start):
         """The host's channel lines from the announcement at time `start`
@@ -160,13 +169,13 @@ class Bench:
     def measure_game(self, me, card, start, first):
         """Plays the game announced at `start`: (latency in seconds or None,
         what happened)."""
-        armed, auto = self.arm(me, first)
-        winner = f"We have a winner: {PLAYER}"
+        armed, auto = self.arm(me, first, start)
         # A game is at most 75 calls, then a pause.
         limit = 80 * float(self.options.pace) + 30
-        won = wait_until(lambda: [line for line in self.game_lines(start)
-                                  if line.trailing == winner], limit, "the host to name the winner")
+        won = wait_until(lambda: self.winner_named(start), limit, "the host to name the winner")
         wait_until(lambda: name_of(auto) == "Auto Off", STEP, "auto mode to end after the win")
+        if armed is None:
+            return None, "won before auto mode was seen on"
         calls = [line for line in self.game_lines(start)
                  if line.time < won[0].time and called_number(line.trailing) is not None]
         index = completing_call(card, [called_number(line.trailing) for line in calls])
