@@ -1,7 +1,7 @@
 // Start-up and shutdown of Quorvane: the command line, the player's folder,
 // the chat library from the program's own folder, the session over it, and
 // the main window with its secondary windows. A chat link that cannot start
-// ends the program with error 10001.
+// ends the program with error 10001, before any window shows.
 
 #include "chat/WadapiLibrary.h"
 #include "games/GameStore.h"
@@ -17,8 +17,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 
@@ -81,6 +85,15 @@ void ReportChatLinkFailure(const QString& reason) {
     ShowMessage(nullptr, QMessageBox::Critical, text, reason);
 }
 
+// Reading a large store takes several megabytes for a moment; once the
+// names are out, the pages it freed amid the window's own go back to the
+// system rather than staying resident for the rest of the game night.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 QString PlayerFiles(const QString& programFolder) {
     const PlayerFolder chosen =
         ChoosePlayerFolder(programFolder, IsWritableFolder(programFolder),
@@ -109,7 +122,7 @@ int main(int argc, char** argv) {
     auto library = std::make_unique<WadapiLibrary>(programFolder);
     const WadapiLibrary& chatLibrary = *library;
     BingoSession session(std::move(library), timers, random, playerFolder);
-    if (!session.startUp()) {
+    if (!session.startCardAndChatLink()) {
         const QString reason =
             chatLibrary.isLoaded() ? chatLibrary.lastFailureReason() : chatLibrary.errorString();
         ReportChatLinkFailure(reason);
@@ -120,8 +133,15 @@ int main(int argc, char** argv) {
     window.setEditorWindows(MakeEditorWindows(session, &window));
     QObject::connect(&window, &BingoCardWindow::closed, &app, [] { QCoreApplication::exit(0); });
     window.show();
-    for (const StoreProblem& problem : session.storeProblems())
-        ShowMessage(&window, QMessageBox::Warning, problem.message());
+    // The game stores are read once the window is on its way to the screen:
+    // their names are not shown until a selector opens. What was wrong with
+    // them is told after that, as before.
+    QTimer::singleShot(0, &window, [&session, &window] {
+        session.loadGameNames();
+        ReturnFreedMemory();
+        for (const StoreProblem& problem : session.storeProblems())
+            ShowMessage(&window, QMessageBox::Warning, problem.message());
+    });
     const int status = app.exec();
     session.shutDown();
     return status;

@@ -61,12 +61,20 @@ void BingoSession::followNames(GameEditorBase& editor, QStringList MainWindowVal
 }
 
 bool BingoSession::startUp() {
+    if (!startCardAndChatLink()) return false;
+    loadGameNames();
+    return true;
+}
+
+bool BingoSession::startCardAndChatLink() {
     setAutoMode(AutoMode::Off);
     card_.ResetMarks();
     setStayOnTop(true);
     generateCard();
-    if (!chat_->start()) return false;
+    return chat_->start();
+}
 
+void BingoSession::loadGameNames() {
     // Loading the game names also empties the pools and the called numbers,
     // so the pools stay empty until the player asks for a new card.
     pools_.clear();
@@ -79,7 +87,6 @@ bool BingoSession::startUp() {
         v.bingoGameText = kSelectOne;
         v.jackPotGameText = kSelectOne;
     });
-    return true;
 }
 
 void BingoSession::shutDown() {

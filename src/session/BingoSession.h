@@ -79,6 +79,13 @@ public:
     // chat link, game names, "<Select One>". False when the chat link could
     // not be started (the caller reports error 10001 and exits).
     bool startUp();
+    // The same in two steps, so the program can show its window in between:
+    // the game lists are not on screen until a selector is opened, and a
+    // large store is read after the window is up. The card and the chat
+    // link come first: a link that cannot start ends the program before any
+    // window shows.
+    bool startCardAndChatLink();
+    void loadGameNames();
     // What was wrong with the game stores when start-up read them.
     const QList<StoreProblem>& storeProblems() const { return storeProblems_; }
     // Stops the timers and the chat link; harmless twice.

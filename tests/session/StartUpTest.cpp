@@ -45,6 +45,24 @@ TEST_F(SessionTest, StartUpLoadsTheGameNamesAndEmptiesThePoolsAndCalls) {
     EXPECT_EQ(session->registry().NumbersLeft(), "75");
 }
 
+// The program shows its window between the two steps: the card is dealt and
+// the selectors read "<Select One>" before any store is read.
+TEST_F(SessionTest, StartUpInTwoStepsReadsTheStoresOnlyInTheSecond) {
+    ASSERT_TRUE(session->startCardAndChatLink());
+
+    EXPECT_TRUE(values().bingoGameNames.isEmpty());
+    EXPECT_TRUE(values().jackPotGameNames.isEmpty());
+    EXPECT_EQ(values().bingoGameText, "<Select One>");
+    EXPECT_EQ(values().jackPotGameText, "<Select One>");
+    EXPECT_EQ(markedCells(), std::set<CellIndex>{kCentreCell});
+
+    session->loadGameNames();
+
+    EXPECT_EQ(values().bingoGameNames, (QStringList{"Corners", "Twisted B"}));
+    EXPECT_EQ(values().jackPotGameNames, QStringList{"Low B"});
+    EXPECT_EQ(values().bingoGameText, "<Select One>");
+}
+
 TEST_F(SessionTest, StartUpKeepsTheLastRunsRecoveryFiles) {
     ASSERT_TRUE(session->startUp());
 
@@ -56,6 +74,7 @@ TEST_F(SessionTest, StartUpFailsWhenTheChatLibraryDoesNotStart) {
 
     EXPECT_FALSE(session->startUp());
     EXPECT_TRUE(values().bingoGameNames.isEmpty());
+    EXPECT_FALSE(session->startCardAndChatLink());
 }
 
 }  // namespace
