@@ -148,11 +148,14 @@ def main():
     parser.add_argument("--program-folder", help="folder holding quorvane and libwadapi.so "
                         "(default: build/bench/bin, else build/default/bin)")
     parser.add_argument("--runs", type=int, default=9, help="measured runs (default 9)")
+    parser.add_argument("--store-games", type=int, default=STORE_GAMES,
+                        help=f"games in the Bingo store (default {STORE_GAMES}); "
+                        "0 starts with the starter stores a player first gets")
     args = parser.parse_args()
 
     try:
         source = program_folder(args.program_folder)
-        sandbox = Sandbox(source, store_games=STORE_GAMES)
+        sandbox = Sandbox(source, store_games=args.store_games)
     except (SetupError, subprocess.CalledProcessError) as error:
         print(f"measure_startup: {error}", file=sys.stderr)
         return 1
@@ -167,7 +170,8 @@ def main():
     watcher = MapWatcher()
     time.sleep(0.5)  # let xev select its events before the first start
     try:
-        print(f"measure_startup: {source}/quorvane, {STORE_GAMES}-game store; {load_line()}")
+        store = f"{args.store_games}-game store" if args.store_games else "starter stores"
+        print(f"measure_startup: {source}/quorvane, {store}; {load_line()}")
         one_start(*program, watcher)  # warm-up: file caches, fonts
         one_start(*baseline, watcher)
         runs = []

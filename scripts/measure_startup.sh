@@ -6,7 +6,7 @@
 # (the bench preset's build, or make build) and the bench preset's file tool:
 #
 #   cmake --preset bench && cmake --build --preset bench
-#   ./scripts/measure_startup.sh [--runs N] [--program-folder DIR]
+#   ./scripts/measure_startup.sh [--runs N] [--program-folder DIR] [--store-games N]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Several people share this machine: start the search for a free display at a
