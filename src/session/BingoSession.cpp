@@ -24,9 +24,11 @@ BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& ti
       jackPotEditor_(std::make_unique<JackPotGameEditor>(folder_)),
       entry_(card_, entryMenus_),
       pollTimer_(timers.createTimer()),
-      previewTimer_(timers.createTimer()) {
+      previewTimer_(timers.createTimer()),
+      claimWaitTimer_(timers.createTimer()) {
     pollTimer_->onTimeout = [this] { PollCycle(); };
     previewTimer_->onTimeout = [this] { showNextOrientation(); };
+    claimWaitTimer_->onTimeout = [this] { claimWaitTimer_->stop(); };
     followEditors();
     // Marks, selections and worn-down flags all change how far a game is
     // from being won; the value only publishes when it really changed.
@@ -92,6 +94,7 @@ void BingoSession::loadGameNames() {
 void BingoSession::shutDown() {
     pollTimer_->stop();
     previewTimer_->stop();
+    claimWaitTimer_->stop();
     chat_->stop();
 }
 

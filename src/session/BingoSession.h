@@ -16,6 +16,7 @@
 #include "chat/TranscriptDigest.h"
 #include "games/GamesInPlay.h"
 #include "games/StoreProblem.h"
+#include "session/ClaimBackOff.h"
 #include "session/MainWindowState.h"
 #include "session/SendReport.h"
 #include "session/SessionNotice.h"
@@ -163,6 +164,7 @@ private:
     void autoClaimBingo();
     void autoClaimJackpot();
     bool sendToHost(SentText text, const QString& message, bool automatic);
+    void noteClaimOutcome(bool delivered);
     void lookForHostReply();
     void refreshToGo();
     ToGo bingoToGo() const;
@@ -190,6 +192,9 @@ private:
     TranscriptDigestCache digests_;  // the chat texts read last, so an unchanged chat is not read again
     std::unique_ptr<Timer> pollTimer_;
     std::unique_ptr<Timer> previewTimer_;
+    // Runs while the automatic claims wait after a claim that did not go out.
+    std::unique_ptr<Timer> claimWaitTimer_;
+    ClaimBackOff claimBackOff_;
 
     std::optional<BingoGameInPlay> bingoGame_;
     std::optional<JackPotGameInPlay> jackPotGame_;

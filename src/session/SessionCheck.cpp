@@ -6,6 +6,7 @@
 #include "chat/ChatLink.h"
 #include "chat/HostReply.h"
 #include "games/BuiltInGames.h"
+#include "platform/Timers.h"
 #include "wincheck/BuiltInGameRules.h"
 #include "wincheck/LineTally.h"
 #include "wincheck/ToGo.h"
@@ -78,6 +79,7 @@ void BingoSession::checkBingoGame() {
 bool BingoSession::sendToHost(SentText text, const QString& message, bool automatic) {
     const QString host = state_.values().host;
     const LinkStatus status = chat_->SendToUser(host, message);
+    if (text != SentText::Registration) noteClaimOutcome(status == LinkStatus::Done);
     emit sendFinished({text, automatic, host, status, chat_->DapiStatus()});
     if (status != LinkStatus::Done) return false;
     // The host answers privately; its answer is looked for in the polls that follow.
@@ -86,10 +88,23 @@ bool BingoSession::sendToHost(SentText text, const QString& message, bool automa
     return true;
 }
 
+// Claims by hand go out whenever the player asks; their outcome still tells
+// the automatic claims whether the link delivers.
+void BingoSession::noteClaimOutcome(bool delivered) {
+    if (delivered) {
+        claimBackOff_.delivered();
+        claimWaitTimer_->stop();
+    } else {
+        claimWaitTimer_->start(claimBackOff_.failed());
+    }
+}
+
 // A Bingo ends the game: the polls stop, so auto mode is off in every place
 // it shows, and the player's controls are free again. A claim that did not
-// go out ends nothing: the game stays open and the next check claims again.
+// go out ends nothing: the game stays open and the first check after the
+// back-off's wait claims again.
 void BingoSession::autoClaimBingo() {
+    if (claimWaitTimer_->isActive()) return;
     if (!sendToHost(SentText::BingoClaim, kBingoClaim, true)) return;
     if (bingoGame_) bingoGame_->claimed = true;
     state_.update([&](MainWindowValues& v) {
@@ -105,6 +120,7 @@ void BingoSession::autoClaimBingo() {
 
 // A JackPot claim leaves auto mode and the polls as they are.
 void BingoSession::autoClaimJackpot() {
+    if (claimWaitTimer_->isActive()) return;
     if (!sendToHost(SentText::JackPotClaim, kJackPotClaim, true)) return;
     if (jackPotGame_) jackPotGame_->claimed = true;
     state_.update([](MainWindowValues& v) { v.jackPotGameText = kSelectOne; });

@@ -5,6 +5,7 @@
 
 #include "SessionFixture.h"
 #include "card/EntryMenus.h"
+#include "chat/ChatLink.h"
 
 #include <functional>
 
@@ -92,6 +93,7 @@ TEST_P(FailedSend, ChangesNothingIsReportedAndGoesOutOnceTheLinkDelivers) {
     EXPECT_FALSE(reports[0].sent());
 
     chat.sendStatus = "0";
+    claimWaitTimer().fire();
     send();
 
     EXPECT_EQ(chat.sent, (QList<SentMessage>{{"Host", expectedMessage()}}));
@@ -139,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 // A JackPot and a Bingo completed by one call, with a link that delivers
-// nothing: each is tried once per check, and both go out at the first check
-// after the link delivers again, the JackPot first.
+// nothing: the JackPot's failed claim makes the automatic claims wait, and
+// both go out at the first check after the wait once the link delivers
+// again, the JackPot first.
 TEST_F(ReportingSession, JackPotAndBingoBothStayOpenUntilDelivered) {
     session->setBingoGameText("1 Line");
     session->chooseJackPotGame(kLowBJackPot);
@@ -151,17 +154,60 @@ TEST_F(ReportingSession, JackPotAndBingoBothStayOpenUntilDelivered) {
     pollTimer().fire();
     pollTimer().fire();
 
-    EXPECT_EQ(chat.sendAttempts, 4);
+    EXPECT_EQ(chat.sendAttempts, 1);
     EXPECT_EQ(values().jackPotGameText, "Low B");
     EXPECT_EQ(values().bingoGameText, "1 Line");
     EXPECT_EQ(values().autoMode, AutoMode::On);
 
     chat.sendStatus = "0";
-    pollTimer().fire();
+    claimWaitTimer().fire();
     pollTimer().fire();
 
     EXPECT_EQ(chat.sentTexts(), (QStringList{"*** JACKPOT ***", "*** BINGO ***"}));
     EXPECT_EQ(values().autoMode, AutoMode::Off);
+}
+
+// A link that stays busy: each claim asks it up to MaxAttempts times, so the
+// automatic claims wait between failed attempts, 5 ms and then twice as long
+// each time up to a second, while the polls go on taking calls. A delivered
+// claim starts the waits afresh.
+TEST_F(ReportingSession, FailedAutomaticClaimsBackOffWhilePollsGoOn) {
+    session->chooseJackPotGame(kLowBJackPot);
+    session->toggleAutoModeOnly();
+    playGame(kLowB);
+    chat.sendStatus = "6";
+    const int perClaim = ChatLink::MaxAttempts;
+
+    std::vector<int> waits;
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        pollTimer().fire();
+        pollTimer().fire();
+        ASSERT_EQ(chat.sendAttempts, attempt * perClaim) << "claims while waiting, attempt " << attempt;
+        ASSERT_TRUE(claimWaitTimer().active);
+        waits.push_back(claimWaitTimer().interval);
+        if (attempt < 10) claimWaitTimer().fire();
+    }
+    EXPECT_EQ(waits, (std::vector<int>{5, 10, 20, 40, 80, 160, 320, 640, 1000, 1000}));
+    EXPECT_EQ(values().jackPotGameText, "Low B");
+    EXPECT_EQ(values().autoMode, AutoMode::On);
+
+    // While the claims wait, the polls still take calls.
+    playGame({3, 4, 10});
+    pollTimer().fire();
+    EXPECT_TRUE(session->card().IsMarked(10));
+    EXPECT_EQ(chat.sendAttempts, 10 * perClaim);
+
+    chat.sendStatus = "0";
+    claimWaitTimer().fire();
+    EXPECT_FALSE(claimWaitTimer().active);
+    pollTimer().fire();
+    EXPECT_EQ(chat.sentTexts(), QStringList{"*** JACKPOT ***"});
+    EXPECT_FALSE(claimWaitTimer().active);
+
+    chat.sendStatus = "-1";
+    session->claimBingo();
+    ASSERT_TRUE(claimWaitTimer().active);
+    EXPECT_EQ(claimWaitTimer().interval, 5);
 }
 
 struct ReasonCase {

@@ -97,9 +97,10 @@ protected:
         chat.setLines(lines);
     }
 
-    // The session's two timers, in the order it creates them.
+    // The session's timers, in the order it creates them.
     FakeTimer& pollTimer() const { return *timers.timers.at(0); }
     FakeTimer& previewTimer() const { return *timers.timers.at(1); }
+    FakeTimer& claimWaitTimer() const { return *timers.timers.at(2); }
 
     // A twisted game's preview runs to its end, one step a second.
     void finishPreview() {
