@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Kills a real writer process with SIGKILL at random moments of repeated
-# writings of the recovery set and of the Bingo store, 300 times each, and
-# checks after every kill that what is on disk is whole, from one writing,
-# with no stale temporary file. Prints kills, refusals and mixed sets.
+# writings of the recovery set, of the Bingo store and of a card file, 300
+# times each, and checks after every kill that what is on disk is whole, from
+# one writing, with no stale temporary file. Prints kills, refusals and mixed sets.
 # `make test` runs the same test with 15 kills each.
 #   scripts/crash_test.sh [kills]     (default 300; needs the default build)
 set -euo pipefail

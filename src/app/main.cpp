@@ -9,6 +9,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Timers.h"
 #include "session/BingoSession.h"
+#include "storage/CardFile.h"
 #include "storage/RecoveryFiles.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     // Writings cut off by a crash are finished or cleared away first.
     SettleRecoveryFiles(playerFolder);
     SettleGameStores(playerFolder);
+    SettleCardFiles(playerFolder);
 
     QtTimerSource timers;
     SeededRandom random;

@@ -5,9 +5,12 @@
 #include "textio/Windows1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+const QString kSavingSuffix = QStringLiteral(".saving");
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -20,6 +23,17 @@ QString uncarriedCell(const Grid<QString>& numbers) {
             return QStringLiteral("the text of cell %1 cannot be kept: %2").arg(i + 1).arg(*problem);
     }
     return {};
+}
+
+// A file left at the saving path (by a save that was cut off, or put there
+// by anything else) is removed first, so the write never follows it.
+textfile::WriteResult writeCardBytes(const QString& path, const QByteArray& bytes) {
+    const QString saving = CardSavingPath(path);
+    QFile::remove(saving);
+    textfile::WriteResult result = textfile::writeSynced(saving, bytes);
+    if (result.ok) result = textfile::renameOver(saving, path);
+    if (!result.ok) QFile::remove(saving);
+    return result;
 }
 
 }  // namespace
@@ -46,10 +60,19 @@ textfile::WriteResult SaveCardFile(const QString& path, const Card& card) {
     for (CellIndex i = 0; i < kCellCount; ++i) numbers[i] = card.CellNumber(i);
     const Loaded<QByteArray> bytes = CardFileBytes(numbers);
     textfile::WriteResult result =
-        bytes.ok() ? textfile::writeBytes(path, *bytes.value) : textfile::WriteResult{false, bytes.error};
+        bytes.ok() ? writeCardBytes(path, *bytes.value) : textfile::WriteResult{false, bytes.error};
     if (!result.ok)
         result.error = QStringLiteral("The card file \"%1\" could not be saved: %2").arg(shown(path), result.error);
     return result;
+}
+
+QString CardSavingPath(const QString& path) { return path + kSavingSuffix; }
+
+void SettleCardFiles(const QString& folder) {
+    QDir dir(folder);
+    const QStringList left =
+        dir.entryList({QStringLiteral("*.crd") + kSavingSuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : left) dir.remove(name);
 }
 
 Loaded<Grid<QString>> LoadCardFile(const QString& path) {

@@ -26,7 +26,18 @@ Loaded<QByteArray> CardFileBytes(const Grid<QString>& numbers);
 Loaded<Grid<QString>> ParseCardFile(const QByteArray& bytes);
 
 // Writes the card's 25 number texts; the old file stays whole on failure.
+// The bytes are written in full beside the file, at CardSavingPath, and then
+// renamed over it, so a save cut off leaves at most that one file, of a name
+// the program knows: the next save of the same card writes over it, and
+// SettleCardFiles removes it from the player's folder at start-up.
 textfile::WriteResult SaveCardFile(const QString& path, const Card& card);
+
+// Where a card file is written before it is renamed into place.
+QString CardSavingPath(const QString& path);
+
+// At start-up: removes what card saves cut off in `folder` (where the card
+// dialogs start) left behind; the card files themselves are untouched.
+void SettleCardFiles(const QString& folder);
 
 // The 25 number texts of a card file, or an error text naming the file.
 Loaded<Grid<QString>> LoadCardFile(const QString& path);

@@ -33,6 +33,9 @@ inline NumberPools::Pools poolsOf(int n) {
 
 inline QString countOf(int n) { return QString::number(n); }
 
+// The card file the writer saves card n to, over and over.
+inline QString cardFilePath(const QString& folder) { return folder + QStringLiteral("/Card.crd"); }
+
 // Writing n stores 20 games whose names and patterns depend on n.
 inline QList<BingoGameRecord> gamesOf(int n) {
     QList<BingoGameRecord> games;

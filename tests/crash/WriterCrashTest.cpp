@@ -1,13 +1,15 @@
 // Kills a real writer process (crash/writer) with SIGKILL at random moments
 // of its repeated writings, then starts as the program does and reads what
-// is on disk: the set or store must be whole and come from one writing, the
-// last finished one or the one cut off, and no temporary file may be left.
+// is on disk: the set, store or card file must be whole and come from one
+// writing, the last finished one or the one cut off, and no temporary file
+// may be left.
 //
 // QUORVANE_CRASH_KILLS sets the kills per kind (default 15, a few seconds);
 // scripts/crash_test.sh runs 300.
 
 #include "CrashSets.h"
 #include "games/GameStore.h"
+#include "storage/CardFile.h"
 #include "storage/RecoveryFiles.h"
 #include "support/TempFolder.h"
 
@@ -85,6 +87,7 @@ Tally killRepeatedly(const char* kind, const TempFolder& folder, const QStringLi
         if (run.lastStarted > run.lastDone) ++tally.duringWriting;
         SettleRecoveryFiles(folder.path());  // what the program does at start-up
         SettleGameStores(folder.path());
+        SettleCardFiles(folder.path());
         const int recovered = check(run, previous, tally);
         if (recovered >= 0) previous = recovered;
         const QStringList left = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
@@ -159,6 +162,37 @@ TEST(WriterCrash, AKilledStoreWritingLeavesTheLastOrTheNewStoreWhole) {
                 return -1;
             }
             return n;
+        });
+    EXPECT_EQ(tally.refused + tally.mixed + tally.stale, 0);
+}
+
+// Card files are saved where the player chooses; the card dialogs start in
+// the player's folder, which the program clears at start-up.
+TEST(WriterCrash, AKilledCardSaveLeavesTheLastOrTheNewCardAndNothingElse) {
+    TempFolder folder;
+    Card first;
+    crash::fillCard(0, first);
+    ASSERT_TRUE(SaveCardFile(crash::cardFilePath(folder.path()), first).ok);
+
+    const Tally tally = killRepeatedly(
+        "card", folder, {"Card.crd"}, [&](const KilledRun& run, int previous, Tally& tally) {
+            const Loaded<Grid<QString>> read = LoadCardFile(crash::cardFilePath(folder.path()));
+            if (!read.ok()) {
+                ++tally.refused;
+                ADD_FAILURE() << read.error.toStdString();
+                return -1;
+            }
+            for (int n : {run.lastDone >= 0 ? run.lastDone : previous, run.lastStarted}) {
+                Card expected;
+                crash::fillCard(n, expected);
+                bool whole = n >= 0 && fromRun(n, run, previous);
+                for (CellIndex i = 0; i < kCellCount; ++i)
+                    whole = whole && (*read.value)[i] == expected.CellNumber(i);
+                if (whole) return n;
+            }
+            ++tally.mixed;
+            ADD_FAILURE() << "the card read is neither the last card saved whole nor the one cut off";
+            return -1;
         });
     EXPECT_EQ(tally.refused + tally.mixed + tally.stale, 0);
 }

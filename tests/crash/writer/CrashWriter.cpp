@@ -1,11 +1,12 @@
-// Writes the recovery set or the Bingo store over and over until it is
-// killed, for the crash test. Before each writing it prints "start n", after
-// it "done n", straight to its output so that nothing is lost in a buffer
-// when the kill comes.
-//   quorvane_crash_writer recovery|store <folder> <first n>
+// Writes the recovery set, the Bingo store or a card file over and over
+// until it is killed, for the crash test. Before each writing it prints
+// "start n", after it "done n", straight to its output so that nothing is
+// lost in a buffer when the kill comes.
+//   quorvane_crash_writer recovery|store|card <folder> <first n>
 
 #include "../CrashSets.h"
 #include "games/GameStore.h"
+#include "storage/CardFile.h"
 #include "storage/RecoveryFiles.h"
 
 #include <QString>
@@ -31,18 +32,29 @@ bool writeRecovery(const QString& folder, int n) {
 
 bool writeStore(const QString& folder, int n) { return SaveBingoStore(folder, crash::gamesOf(n)).ok; }
 
+bool writeCard(const QString& folder, int n) {
+    Card card;
+    crash::fillCard(n, card);
+    return SaveCardFile(crash::cardFilePath(folder), card).ok;
+}
+
+bool write(const char* kind, const QString& folder, int n) {
+    if (std::strcmp(kind, "recovery") == 0) return writeRecovery(folder, n);
+    if (std::strcmp(kind, "card") == 0) return writeCard(folder, n);
+    return writeStore(folder, n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s recovery|store <folder> <first n>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s recovery|store|card <folder> <first n>\n", argv[0]);
         return 2;
     }
-    const bool recovery = std::strcmp(argv[1], "recovery") == 0;
     const QString folder = QString::fromLocal8Bit(argv[2]);
     for (int n = std::atoi(argv[3]);; ++n) {
         say("start", n);
-        if (!(recovery ? writeRecovery(folder, n) : writeStore(folder, n))) {
+        if (!write(argv[1], folder, n)) {
             std::fprintf(stderr, "writing %d failed\n", n);
             return 1;
         }
