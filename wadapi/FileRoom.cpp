@@ -21,8 +21,16 @@ constexpr std::chrono::seconds SettleTime{2};
 
 }  // namespace
 
-FileRoom::FileRoom(std::string transcriptPath, std::string outboxPath, bool echo)
-    : transcriptPath_(std::move(transcriptPath)), outboxPath_(std::move(outboxPath)), echo_(echo) {}
+FileRoom::FileRoom(std::string transcriptPath, std::string outboxPath, std::string busyFlagPath, bool echo)
+    : transcriptPath_(std::move(transcriptPath)),
+      outboxPath_(std::move(outboxPath)),
+      busyFlagPath_(std::move(busyFlagPath)),
+      echo_(echo) {}
+
+bool FileRoom::busy() const {
+    std::error_code error;
+    return !busyFlagPath_.empty() && std::filesystem::exists(busyFlagPath_, error);
+}
 
 const PrefixedText* FileRoom::allText() {
     const auto startedAt = std::filesystem::file_time_type::clock::now();

@@ -3,7 +3,7 @@
 // of a transcript file, read afresh whenever it has changed (lines ended by
 // LF alone are handed on ended by CR LF, and a NUL byte as a blank), and
 // every sent message is appended as one line "<target>\t<text>\r\n" to an
-// outbox file.
+// outbox file. For tests, the room can be made busy by a flag file.
 
 #include "Room.h"
 
@@ -17,11 +17,13 @@ namespace wadapi {
 
 class FileRoom : public Room {
 public:
-    FileRoom(std::string transcriptPath, std::string outboxPath, bool echo);
+    FileRoom(std::string transcriptPath, std::string outboxPath, std::string busyFlagPath, bool echo);
 
     // A missing transcript file is an empty room.
     const PrefixedText* allText() override;
     bool send(std::string_view target, std::string_view text) override;
+    // While a file stands at the busy flag's path.
+    bool busy() const override;
 
 private:
     struct Stamp {
@@ -38,6 +40,7 @@ private:
 
     std::filesystem::path transcriptPath_;
     std::string outboxPath_;
+    std::filesystem::path busyFlagPath_;
     bool echo_;
     PrefixedText text_;
     // The stamp of the transcript as last read, kept only once it is old

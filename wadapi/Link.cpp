@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view Success = "0";
 // The link is down, or the operation failed in a way another try won't mend.
 constexpr std::string_view Failure = "-1";
+// Try again later.
+constexpr std::string_view Busy = "6";
 // The one command this library carries out: a message to one chat user.
 constexpr std::int16_t SendToUser = 2;
 
@@ -23,7 +25,7 @@ std::unique_ptr<Room> openRoom(const Settings& settings, std::string& error) {
         return std::make_unique<DemoRoom>(settings.paceSeconds, settings.echo);
     case RoomKind::File:
         return std::make_unique<FileRoom>(settings.transcriptPath, settings.outboxPath,
-                                          settings.echo);
+                                          settings.busyFlagPath, settings.echo);
     case RoomKind::Irc:
         return IrcRoom::open(settings.irc, settings.echo, error);
     case RoomKind::Unknown:
@@ -96,7 +98,12 @@ void Link::getAllText() {
     }
 }
 
-std::string_view Link::openingStatus() { return room_ ? script_.next() : Failure; }
+// The script's entry is used up by every operation, busy room or not.
+std::string_view Link::openingStatus() {
+    if (!room_) return Failure;
+    const std::string_view scripted = script_.next();
+    return scripted == Success && room_->busy() ? Busy : scripted;
+}
 
 void Link::report(std::string_view status) const {
     if (status_) status_(PrefixedText(status).data());

@@ -16,6 +16,8 @@ public:
     virtual const PrefixedText* allText() = 0;
     // Delivers text to the chat user named target; false when it could not.
     virtual bool send(std::string_view target, std::string_view text) = 0;
+    // True while the room answers every operation "busy" and does nothing.
+    virtual bool busy() const { return false; }
 };
 
 }  // namespace wadapi

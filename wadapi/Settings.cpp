@@ -15,11 +15,11 @@
 namespace wadapi {
 namespace {
 
-constexpr std::array<std::string_view, 13> SettingNames = {
+constexpr std::array<std::string_view, 14> SettingNames = {
     "WADAPI_ROOM",     "WADAPI_TRANSCRIPT",   "WADAPI_OUTBOX",        "WADAPI_PACE",
     "WADAPI_ECHO",     "WADAPI_INIT_RESULT",  "WADAPI_STATUS_SCRIPT", "WADAPI_IRC_URL",
     "WADAPI_IRC_NICK", "WADAPI_IRC_PASSWORD", "WADAPI_IRC_CA_FILE",   "WADAPI_IRC_BURST",
-    "WADAPI_IRC_RATE"};
+    "WADAPI_IRC_RATE", "WADAPI_BUSY_FLAG"};
 
 // The least burst that lets a claim and a registration go out at once even
 // right after the program sent a few other messages.
@@ -148,6 +148,7 @@ Settings settingsFrom(const SettingLookup& lookup) {
     }
     settings.transcriptPath = text("WADAPI_TRANSCRIPT");
     settings.outboxPath = text("WADAPI_OUTBOX");
+    settings.busyFlagPath = text("WADAPI_BUSY_FLAG");
     if (const std::string pace = text("WADAPI_PACE"); !pace.empty()) {
         if (const auto seconds = parseSeconds(pace))
             settings.paceSeconds = *seconds;

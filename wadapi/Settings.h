@@ -30,6 +30,7 @@ struct Settings {
     std::string roomName = "demo";  // as given, for the message about an unknown room
     std::string transcriptPath;
     std::string outboxPath;
+    std::string busyFlagPath;
     double paceSeconds = 2.0;
     bool echo = false;
     std::int16_t initResult = 0;

@@ -118,4 +118,28 @@ TEST(WadapiFileRoom, UnwritableOutboxFailsWithoutRetrying) {
     EXPECT_EQ(room.counts().sends, 1);
 }
 
+// A run of busy statuses starts and ends with the flag file, whatever the
+// game has reached: the link tries each operation MaxAttempts times and
+// gives up, and the first fetch after the flag is gone reads the chat again.
+TEST(WadapiFileRoom, BusyFlagMakesEveryOperationBusyWhileItExists) {
+    WadapiFileRoom room;
+    const QString flag = room.folder.file("busy");
+    room.settings.set("WADAPI_BUSY_FLAG", flag.toLocal8Bit());
+    room.writeTranscript("Host:  B - 7 ");
+    ASSERT_TRUE(room.startLink());
+    ASSERT_EQ(room.fetch(), "Host:  B - 7 ");
+
+    QFile(flag).open(QIODevice::WriteOnly);
+    const int fetchesBefore = room.counts().fetches;
+    EXPECT_EQ(room.link().FetchAllText(), LinkStatus::StayedBusy);
+    EXPECT_EQ(room.link().SendToUser("Host", "*** BINGO ***"), LinkStatus::StayedBusy);
+    EXPECT_EQ(room.link().DapiStatus(), "6");
+    EXPECT_EQ(room.counts().fetches - fetchesBefore, ChatLink::MaxAttempts);
+    EXPECT_FALSE(QFile::exists(room.folder.file("outbox.txt")));
+
+    QFile::remove(flag);
+    room.writeTranscript("Host:  B - 7 \r\nHost:  O - 70");
+    EXPECT_EQ(room.fetch(), "Host:  B - 7 \r\nHost:  O - 70");
+}
+
 }  // namespace

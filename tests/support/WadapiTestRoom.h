@@ -55,7 +55,8 @@ public:
 private:
     static void clear() {
         for (const char* name : {"WADAPI_ROOM", "WADAPI_TRANSCRIPT", "WADAPI_OUTBOX", "WADAPI_PACE",
-                                 "WADAPI_ECHO", "WADAPI_INIT_RESULT", "WADAPI_STATUS_SCRIPT"})
+                                 "WADAPI_ECHO", "WADAPI_INIT_RESULT", "WADAPI_STATUS_SCRIPT",
+                                 "WADAPI_BUSY_FLAG"})
             qunsetenv(name);
     }
 };
