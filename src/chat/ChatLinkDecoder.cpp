@@ -14,25 +14,28 @@ qsizetype keptLength(QByteArrayView text) {
     return length;
 }
 
-bool startsWith(QByteArrayView text, QByteArrayView prefix) {
-    return text.size() >= prefix.size() && text.first(prefix.size()) == prefix;
-}
-
 }  // namespace
 
+bool ChatLinkDecoder::extendsLast(QByteArrayView delivered) const {
+    const qsizetype kept = lastTranscript_.size();
+    if (delivered.size() < kept + lastCut_.size()) return false;
+    return delivered.sliced(kept, lastCut_.size()) == lastCut_ &&
+           windows1252::decodesTo(delivered.first(kept), lastTranscript_);
+}
+
 QString ChatLinkDecoder::transcriptFor(QByteArrayView delivered) {
-    const qsizetype known = lastBytes_.size();
-    const bool extendsLast = startsWith(delivered, lastBytes_);
-    if (extendsLast && delivered.size() == known) return lastTranscript_;
+    const qsizetype lastKept = lastTranscript_.size();
+    const bool extends = extendsLast(delivered);
+    if (extends && delivered.size() == lastKept + lastCut_.size()) return lastTranscript_;
 
     const qsizetype kept = keptLength(delivered);
-    if (extendsLast && kept >= lastKept_) {
-        lastTranscript_.append(windows1252::decode(delivered.sliced(lastKept_, kept - lastKept_)));
-        lastBytes_.append(delivered.sliced(known));
+    if (extends && kept >= lastKept) {
+        windows1252::appendDecoded(delivered.sliced(lastKept, kept - lastKept), lastTranscript_);
     } else {
+        // Let go of the old text before the new one is made, not after.
+        lastTranscript_ = QString();
         lastTranscript_ = windows1252::decode(delivered.first(kept));
-        lastBytes_ = delivered.toByteArray();
     }
-    lastKept_ = kept;
+    lastCut_ = delivered.sliced(kept).toByteArray();
     return lastTranscript_;
 }

@@ -5,6 +5,11 @@
 // CR LF pairs removed. Polls fetch the same growing text over and over, so
 // the last result is kept: an unchanged text costs one comparison, a text
 // that grew at its end costs decoding the new tail.
+//
+// A chat may be megabytes long, so no copy of the delivered bytes is kept:
+// every byte decodes to one character and back, so the last transcript
+// stands for the bytes it was decoded from, and only the few bytes the cut
+// left out are kept beside it.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,8 +20,9 @@ public:
     QString transcriptFor(QByteArrayView delivered);
 
 private:
-    QByteArray lastBytes_;
-    // lastTranscript_ is the decoding of the first lastKept_ bytes of lastBytes_.
-    qsizetype lastKept_ = 0;
+    bool extendsLast(QByteArrayView delivered) const;
+
+    // The last delivered text is lastTranscript_'s bytes followed by lastCut_.
     QString lastTranscript_;
+    QByteArray lastCut_;
 };

@@ -44,7 +44,9 @@ QStringView StripEspPrefix(QStringView line) {
     return line;
 }
 
-QString TrimToLastGame(const QString& text) {
+QString TrimToLastGame(const QString& text) { return text.mid(LastGameStart(text)); }
+
+qsizetype LastGameStart(const QString& text) {
     // The text is cut by moving a start offset, so a transcript with many
     // games is scanned once rather than copied once per game.
     qsizetype start = 0;
@@ -58,5 +60,5 @@ QString TrimToLastGame(const QString& text) {
         }
         start = std::min(lineBreak + kCutAfterBreak, text.size());
     }
-    return text.mid(start);
+    return start;
 }

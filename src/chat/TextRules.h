@@ -24,3 +24,5 @@ QStringView StripEspPrefix(QStringView line);
 // text, what is left is a tail of that line that no longer holds the whole
 // announcement. A text without an announcement is returned whole.
 QString TrimToLastGame(const QString& text);
+// Where TrimToLastGame's text starts in `text` (text.size() when it is empty).
+qsizetype LastGameStart(const QString& text);

@@ -151,14 +151,14 @@ const TranscriptDigest& TranscriptDigestCache::digestOf(const QString& text, qsi
     return entry.digest;
 }
 
-const QString& TranscriptDigestCache::trimmedToLastGame(const QString& text) {
+qsizetype TranscriptDigestCache::lastGameStart(const QString& text) {
     for (const TrimEntry& entry : trims_) {
-        if (entry.used && sameText(entry.text, text)) return entry.trimmed;
+        if (entry.used && sameText(entry.text, text)) return entry.start;
     }
     TrimEntry& entry = trims_[nextTrim_];
     nextTrim_ = (nextTrim_ + 1) % static_cast<int>(trims_.size());
-    entry = {text, TrimToLastGame(text), true};
-    return entry.trimmed;
+    entry = {text, LastGameStart(text), true};
+    return entry.start;
 }
 
 bool TranscriptDigestCache::sameList(const QStringList& a, const QStringList& b) {

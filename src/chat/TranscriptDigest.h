@@ -42,8 +42,8 @@ TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, const QString& 
 class TranscriptDigestCache {
 public:
     const TranscriptDigest& digestOf(const QString& text, qsizetype start);
-    // TrimToLastGame of `text`, remembered for the texts seen last.
-    const QString& trimmedToLastGame(const QString& text);
+    // LastGameStart of `text`, remembered for the texts seen last.
+    qsizetype lastGameStart(const QString& text);
     // Which of `announcers` host detection takes (or -1), remembered for the
     // announcers and B pool seen last: the look-up lower-cases each name, and
     // a name may be as long as a chat line, so an unchanged chat is not
@@ -63,7 +63,7 @@ private:
     };
     struct TrimEntry {
         QString text;
-        QString trimmed;
+        qsizetype start = 0;
         bool used = false;
     };
     // The lists of the last choice, held so their buffers stay alive: an

@@ -9,8 +9,9 @@ ChatScan ScanChat(const QString& text, const QStringList& bPool, TranscriptDiges
     scan.host = FindHost(whole, bPool, cache);
     // The stop offset is read before the next lookup, which may reuse the entry.
     const qsizetype stop = whole.stopOffset;
-    const QString& game = cache.trimmedToLastGame(text);
-    const TranscriptDigest& lines = game.isEmpty() ? cache.digestOf(text, stop) : cache.digestOf(game, 0);
+    // The last game is read in place, from where it starts in the text.
+    const qsizetype game = cache.lastGameStart(text);
+    const TranscriptDigest& lines = cache.digestOf(text, game < text.size() ? game : stop);
     if (lines.hasLines) scan.calls = lines.calls;
     return scan;
 }

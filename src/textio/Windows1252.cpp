@@ -1,5 +1,6 @@
 #include "textio/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -28,6 +29,10 @@ char16_t DecodeByte(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
+void decodeInto(QByteArrayView bytes, QChar* out) {
+    for (const char byte : bytes) *out++ = QChar(DecodeByte(static_cast<unsigned char>(byte)));
+}
+
 // Unicode's default-ignorable code points that have no byte here.
 bool IsIgnorable(char32_t point) {
     static constexpr std::pair<char32_t, char32_t> kRanges[] = {
@@ -53,9 +58,31 @@ char EncodePoint(char32_t point) {
 
 QString decode(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) *out++ = QChar(DecodeByte(static_cast<unsigned char>(byte)));
+    decodeInto(bytes, text.data());
     return text;
+}
+
+void appendDecoded(QByteArrayView bytes, QString& text) {
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    decodeInto(bytes, text.data() + start);
+}
+
+// Most chat text is bytes that mean the same in Latin-1, which Qt compares
+// with its vectorised routine; only a block where that fails is compared
+// byte by byte.
+bool decodesTo(QByteArrayView bytes, QStringView text) {
+    if (bytes.size() != text.size()) return false;
+    constexpr qsizetype kBlock = 4096;
+    for (qsizetype from = 0; from < bytes.size(); from += kBlock) {
+        const qsizetype length = std::min(kBlock, bytes.size() - from);
+        const QStringView chars = text.sliced(from, length);
+        if (chars == QLatin1StringView(bytes.sliced(from, length))) continue;
+        for (qsizetype i = 0; i < length; ++i) {
+            if (chars[i].unicode() != DecodeByte(static_cast<unsigned char>(bytes[from + i]))) return false;
+        }
+    }
+    return true;
 }
 
 // One byte per code point: a character outside the basic plane (a surrogate
