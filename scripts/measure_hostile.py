@@ -12,6 +12,15 @@ For each it presses "Get Host" and the auto button through the accessibility
 interface, lets the polls settle, reads utime + stime from /proc over the
 measuring time and VmRSS at its end.
 
+Then the hostile-chat table (scripts/hostile_chat.py): for each case a game
+runs in auto mode with three numbers called, the chat is spoiled, and while
+the polls read the spoiled chat (for a lasting case, while it lasts) the
+"Settings" menu is opened by a mouse click several times: the time from the
+click to the menu showing is the window's answer. It includes starting
+xdotool and one accessibility round trip, so the "quiet" row, the same game
+with nothing spoiled, gives the floor. A number called afterwards must still
+be taken (the table says so). Target: the click answered within 100 ms.
+
 Runs in Debian's /usr/bin/python3 inside an X display and a D-Bus session;
 scripts/measure_hostile.sh provides both.
 """
@@ -19,6 +28,7 @@ scripts/measure_hostile.sh provides both.
 import argparse
 import os
 import random
+import statistics
 import subprocess
 import sys
 import time
@@ -26,9 +36,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import hostile_chat  # noqa: E402
+from hostile_chat import (ANNOUNCEMENT, CALLED_AFTER, CALLED_BEFORE, HOST, ChatFile,  # noqa: E402
+                          HostileCase, call_line)
 from measure_common import Sandbox, SetupError, load_line, program_folder  # noqa: E402
 from measure_cpu import cpu_percent  # noqa: E402
-from player import Player, Program, text_of, wait_until  # noqa: E402
+from player import (Player, Program, extents, keyboard, name_of, showing, text_of,  # noqa: E402
+                    wait_until)
+
+CLICK_TARGET_MS = 100.0
+QUIET = HostileCase("quiet", "nothing spoiled", lambda chat: None)
 
 SPEAKERS = ["Maggie", "Rob", "Dora", "Sue", "Ken", "Pat", "Lulu_77", "Bert"]
 # Chatter about as long as in the rooms the issue measured (9 MB in 200,000 lines).
@@ -92,16 +109,98 @@ def measure(sandbox, seconds, host):
         program.stop()
 
 
+def click_answer_ms(player):
+    """Opens the "Settings" menu with a mouse click and times until its
+    first item shows; closes it again."""
+    title = player.find("menu item", name="Settings")
+    item = player.find(("menu item", "check menu item"), root=title, only_showing=False)
+    x, y, width, height = extents(title)
+    started = time.perf_counter()
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
+                   timeout=10, check=True)
+    wait_until(lambda: showing(item), 10, "the Settings menu to open", interval=0.001)
+    answered = (time.perf_counter() - started) * 1000
+    keyboard("Escape")
+    wait_until(lambda: not showing(item), 10, "the Settings menu to close")
+    return answered
+
+
+def numbers_called(player):
+    return name_of(player.label_beside("Numbers Called"))
+
+
+def measure_case(source, case, clicks):
+    """Click-answer times in ms while the case's chat is polled, and whether
+    a number called afterwards was taken."""
+    sandbox = Sandbox(source)
+    chat = ChatFile(sandbox.transcript, sandbox.root / "busy")
+    chat.say(ANNOUNCEMENT)
+    env = dict(sandbox.environment(), WADAPI_BUSY_FLAG=str(chat.busy_flag))
+    program = Program([sandbox.program], cwd=sandbox.root, env=env).start()
+    try:
+        player = Player(program)
+        player.attach()
+        player.window("Bingo Card")
+        player.press("Get Host")
+        box = player.find("text", label="Host")
+        wait_until(lambda: text_of(box) == HOST, 60, "the host box to show the host")
+        player.press("Auto Off")
+        player.find("push button", name="Auto On")
+        chat.say(*(call_line(number) for number in CALLED_BEFORE))
+        wait_until(lambda: numbers_called(player) == str(len(CALLED_BEFORE)), 60, "the first calls taken")
+        case.begin(chat)
+        time.sleep(0.3)  # some polls meet the spoiled chat first
+        times = [click_answer_ms(player) for _ in range(clicks)]
+        if case.end:
+            case.end(chat)
+        chat.say(call_line(CALLED_AFTER))
+        try:
+            wait_until(lambda: numbers_called(player) == str(len(CALLED_BEFORE) + 1), 30, "the call taken")
+            taken = True
+        except AssertionError:
+            taken = False
+        return times, taken and program.running()
+    finally:
+        program.stop()
+        sandbox.remove()
+
+
+def hostile_table(source, clicks):
+    print(f"measure_hostile: click answer while the chat is spoiled, {clicks} clicks per case "
+          f"(target <= {CLICK_TARGET_MS:g} ms); {load_line()}")
+    print(f"  {'case':<14} {'what':<40} {'median ms':>9} {'max ms':>7}  call taken after")
+    missed = 0
+    for case in (QUIET,) + hostile_chat.CASES:
+        times, taken = measure_case(source, case, clicks)
+        worst = max(times)
+        missed += worst > CLICK_TARGET_MS or not taken
+        print(f"  {case.name:<14} {case.what:<40} {statistics.median(times):9.1f} {worst:7.1f}  "
+              f"{'yes' if taken else 'NO'}", flush=True)
+    print(f"measure_hostile: {'every case within target' if not missed else f'{missed} case(s) MISSED'}; "
+          f"{load_line()}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program-folder", help="folder holding quorvane and libwadapi.so")
     parser.add_argument("--seconds", type=float, default=10.0, help="measuring time per chat (default 10)")
+    parser.add_argument("--clicks", type=int, default=7, help="menu clicks per hostile case (default 7)")
+    parser.add_argument("--only", choices=("sizes", "table"),
+                        help="only the CPU and memory of the hostile sizes, or only the hostile-chat table")
     args = parser.parse_args()
     try:
         source = program_folder(args.program_folder)
     except SetupError as error:
         print(f"measure_hostile: {error}", file=sys.stderr)
         return 1
+    if args.only != "sizes":
+        try:
+            hostile_table(source, args.clicks)
+        except (SetupError, subprocess.CalledProcessError, AssertionError) as error:
+            print(f"measure_hostile: {error}", file=sys.stderr)
+            return 1
+    if args.only == "table":
+        return 0
     long_name = "N" * (1 << 20)
     cases = [("small", "Host", 100, None), ("name", long_name, 100, 5.0), ("big", "Host", 200_000, 25.0)]
     results = {}

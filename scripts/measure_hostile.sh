@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# CPU and resident memory of the real program in auto mode (5 ms tick) over
-# hostile chats in the file room: a 1 MB speaker name announcing the game and
-# a 200,000-line (9 MB) chat, against a 100-line chat for the program's own
-# memory. Drives the program through AT-SPI (scripts/player.py). Needs the
-# program (make build):
+# The real program over hostile chats in the file room, driven through AT-SPI
+# (scripts/player.py):
+#  - the time the window takes to answer a menu click while each hostile
+#    chat of scripts/hostile_chat.py is polled in auto mode, with whether a
+#    call is still taken afterwards (a table);
+#  - CPU and resident memory in auto mode (5 ms tick) with a 1 MB speaker
+#    name announcing the game and with a 200,000-line (9 MB) chat, against a
+#    100-line chat for the program's own memory.
+# Needs the program: the bench preset's (cmake --preset bench && cmake
+# --build --preset bench), else the default build's.
 #
-#   ./scripts/measure_hostile.sh [--seconds S] [--program-folder DIR]
+#   ./scripts/measure_hostile.sh [--only sizes|table] [--seconds S] [--clicks N]
+#                                [--program-folder DIR]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
