@@ -15,10 +15,13 @@ measuring time and VmRSS at its end.
 Then the hostile-chat table (scripts/hostile_chat.py): for each case a game
 runs in auto mode with three numbers called, the chat is spoiled, and while
 the polls read the spoiled chat (for a lasting case, while it lasts) the
-"Settings" menu is opened by a mouse click several times: the time from the
-click to the menu showing is the window's answer. It includes starting
-xdotool and one accessibility round trip, so the "quiet" row, the same game
-with nothing spoiled, gives the floor. A number called afterwards must still
+"Settings" menu is opened by a mouse click several times, timed to the menu
+showing as the accessibility interface reports it. The click leaves while
+xdotool runs, so the window's answer lies between the time from xdotool's
+start (an upper bound: it includes starting xdotool) and the time from its
+end (a lower bound; 0-1 ms means the menu was open by then). The "quiet"
+row, the same game with nothing spoiled, gives the floor on the machine as
+loaded at the time. A number called afterwards must still
 be taken (the table says so). Target: the click answered within 100 ms.
 
 Runs in Debian's /usr/bin/python3 inside an X display and a D-Bus session;
@@ -113,16 +116,19 @@ def click_answer_ms(player):
     """Opens the "Settings" menu with a mouse click and times until its
     first item shows; closes it again."""
     title = player.find("menu item", name="Settings")
-    item = player.find(("menu item", "check menu item"), root=title, only_showing=False)
+    item = wait_until(lambda: next(iter(player.find_all(("menu item", "check menu item"), root=title,
+                                                         only_showing=False)), None),
+                      10, "an item of the Settings menu")
     x, y, width, height = extents(title)
     started = time.perf_counter()
     subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
                    timeout=10, check=True)
+    clicked = time.perf_counter()
     wait_until(lambda: showing(item), 10, "the Settings menu to open", interval=0.001)
-    answered = (time.perf_counter() - started) * 1000
+    shown = time.perf_counter()
     keyboard("Escape")
     wait_until(lambda: not showing(item), 10, "the Settings menu to close")
-    return answered
+    return (shown - started) * 1000, (shown - clicked) * 1000
 
 
 def numbers_called(player):
@@ -168,15 +174,19 @@ def measure_case(source, case, clicks):
 def hostile_table(source, clicks):
     print(f"measure_hostile: click answer while the chat is spoiled, {clicks} clicks per case "
           f"(target <= {CLICK_TARGET_MS:g} ms); {load_line()}")
-    print(f"  {'case':<14} {'what':<40} {'median ms':>9} {'max ms':>7}  call taken after")
+    print(f"  {'':<14} {'':<40} {'from xdotool start':>18} {'from xdotool end':>18}")
+    print(f"  {'case':<14} {'what':<40} {'median ms':>9}{'max ms':>9} {'median ms':>9}{'max ms':>9}"
+          f"  call taken after")
     missed = 0
     for case in (QUIET,) + hostile_chat.CASES:
         times, taken = measure_case(source, case, clicks)
-        worst = max(times)
-        missed += worst > CLICK_TARGET_MS or not taken
-        print(f"  {case.name:<14} {case.what:<40} {statistics.median(times):9.1f} {worst:7.1f}  "
-              f"{'yes' if taken else 'NO'}", flush=True)
-    print(f"measure_hostile: {'every case within target' if not missed else f'{missed} case(s) MISSED'}; "
+        upper = [started for started, _ in times]
+        lower = [ended for _, ended in times]
+        missed += max(upper) > CLICK_TARGET_MS or not taken
+        print(f"  {case.name:<14} {case.what:<40} {statistics.median(upper):9.1f}{max(upper):9.1f} "
+              f"{statistics.median(lower):9.1f}{max(lower):9.1f}  {'yes' if taken else 'NO'}", flush=True)
+    print(f"measure_hostile: {'every case within target' if not missed else f'{missed} case(s) over target'} "
+          f"(counted from xdotool's start); "
           f"{load_line()}")
 
 

@@ -64,7 +64,7 @@ TEST(Windows1252Table, DecodesToAgreesWithDecodingForEveryByteAndCharacter) {
             for (const QChar character : characters) {
                 text[at] = character;
                 ASSERT_EQ(windows1252::decodesTo(bytes, text), character == decoded[at])
-                    << "byte " << byte << " against U+" << std::hex << character.unicode() << " at " << at;
+                    << "byte " << byte << " against U+" << std::hex << int(character.unicode()) << " at " << at;
             }
         }
     }
