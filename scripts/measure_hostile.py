@@ -15,13 +15,11 @@ measuring time and VmRSS at its end.
 Then the hostile-chat table (scripts/hostile_chat.py): for each case a game
 runs in auto mode with three numbers called, the chat is spoiled, and while
 the polls read the spoiled chat (for a lasting case, while it lasts) the
-"Settings" menu is opened by a mouse click several times, timed to the menu
-showing as the accessibility interface reports it. The click leaves while
-xdotool runs, so the window's answer lies between the time from xdotool's
-start (an upper bound: it includes starting xdotool) and the time from its
-end (a lower bound; 0-1 ms means the menu was open by then). The "quiet"
-row, the same game with nothing spoiled, gives the floor on the machine as
-loaded at the time. A number called afterwards must still
+"Settings" menu is opened by a mouse click several times: the time from the
+click leaving this process (through XTest) to the menu showing, as the
+accessibility interface reports it, is the window's answer. It includes one
+accessibility round trip at least, so the "quiet" row, the same game with
+nothing spoiled, gives the floor on the machine as loaded at the time. A number called afterwards must still
 be taken (the table says so). Target: the click answered within 100 ms.
 
 Runs in Debian's /usr/bin/python3 inside an X display and a D-Bus session;
@@ -29,6 +27,8 @@ scripts/measure_hostile.sh provides both.
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import random
 import statistics
@@ -112,7 +112,38 @@ def measure(sandbox, seconds, host):
         program.stop()
 
 
-def click_answer_ms(player):
+class PointerClicks:
+    """Mouse clicks sent from this process through the X server's XTest
+    extension, so the moment a click leaves is known to a fraction of a
+    millisecond (starting xdotool takes longer than the answer measured)."""
+
+    def __init__(self):
+        self._x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self._xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XFlush.argtypes = [ctypes.c_void_p]
+        self._xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_int, ctypes.c_ulong]
+        self._xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self._display = self._x11.XOpenDisplay(None)
+        if not self._display:
+            raise SetupError("cannot open the X display for XTest clicks")
+
+    def click(self, x, y):
+        """Moves the pointer to (x, y), clicks button 1 and returns the
+        moment the click was flushed to the X server."""
+        self._xtst.XTestFakeMotionEvent(self._display, -1, x, y, 0)
+        self._x11.XFlush(self._display)
+        time.sleep(0.05)
+        self._xtst.XTestFakeButtonEvent(self._display, 1, 1, 0)
+        self._xtst.XTestFakeButtonEvent(self._display, 1, 0, 0)
+        self._x11.XFlush(self._display)
+        return time.perf_counter()
+
+
+def click_answer_ms(player, clicks):
     """Opens the "Settings" menu with a mouse click and times until its
     first item shows; closes it again."""
     title = player.find("menu item", name="Settings")
@@ -120,22 +151,19 @@ def click_answer_ms(player):
                                                          only_showing=False)), None),
                       10, "an item of the Settings menu")
     x, y, width, height = extents(title)
-    started = time.perf_counter()
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
-                   timeout=10, check=True)
-    clicked = time.perf_counter()
+    clicked = clicks.click(x + width // 2, y + height // 2)
     wait_until(lambda: showing(item), 10, "the Settings menu to open", interval=0.001)
-    shown = time.perf_counter()
+    answered = (time.perf_counter() - clicked) * 1000
     keyboard("Escape")
     wait_until(lambda: not showing(item), 10, "the Settings menu to close")
-    return (shown - started) * 1000, (shown - clicked) * 1000
+    return answered
 
 
 def numbers_called(player):
     return name_of(player.label_beside("Numbers Called"))
 
 
-def measure_case(source, case, clicks):
+def measure_case(source, case, clicks, pointer):
     """Click-answer times in ms while the case's chat is polled, and whether
     a number called afterwards was taken."""
     sandbox = Sandbox(source)
@@ -156,7 +184,7 @@ def measure_case(source, case, clicks):
         wait_until(lambda: numbers_called(player) == str(len(CALLED_BEFORE)), 60, "the first calls taken")
         case.begin(chat)
         time.sleep(0.3)  # some polls meet the spoiled chat first
-        times = [click_answer_ms(player) for _ in range(clicks)]
+        times = [click_answer_ms(player, pointer) for _ in range(clicks)]
         if case.end:
             case.end(chat)
         chat.say(call_line(CALLED_AFTER))
@@ -174,19 +202,15 @@ def measure_case(source, case, clicks):
 def hostile_table(source, clicks):
     print(f"measure_hostile: click answer while the chat is spoiled, {clicks} clicks per case "
           f"(target <= {CLICK_TARGET_MS:g} ms); {load_line()}")
-    print(f"  {'':<14} {'':<40} {'from xdotool start':>18} {'from xdotool end':>18}")
-    print(f"  {'case':<14} {'what':<40} {'median ms':>9}{'max ms':>9} {'median ms':>9}{'max ms':>9}"
-          f"  call taken after")
+    print(f"  {'case':<14} {'what':<40} {'median ms':>9} {'max ms':>7}  call taken after")
+    pointer = PointerClicks()
     missed = 0
     for case in (QUIET,) + hostile_chat.CASES:
-        times, taken = measure_case(source, case, clicks)
-        upper = [started for started, _ in times]
-        lower = [ended for _, ended in times]
-        missed += max(upper) > CLICK_TARGET_MS or not taken
-        print(f"  {case.name:<14} {case.what:<40} {statistics.median(upper):9.1f}{max(upper):9.1f} "
-              f"{statistics.median(lower):9.1f}{max(lower):9.1f}  {'yes' if taken else 'NO'}", flush=True)
-    print(f"measure_hostile: {'every case within target' if not missed else f'{missed} case(s) over target'} "
-          f"(counted from xdotool's start); "
+        times, taken = measure_case(source, case, clicks, pointer)
+        missed += max(times) > CLICK_TARGET_MS or not taken
+        print(f"  {case.name:<14} {case.what:<40} {statistics.median(times):9.1f} {max(times):7.1f}  "
+              f"{'yes' if taken else 'NO'}", flush=True)
+    print(f"measure_hostile: {'every case within target' if not missed else f'{missed} case(s) MISSED'}; "
           f"{load_line()}")
 
 
