@@ -52,10 +52,11 @@ public:
                               const std::function<qsizetype()>& choose);
 
 private:
-    // A poll digests two texts (the whole chat, then the part after the last
-    // announcement), so two entries keep both between polls. The entries hold
-    // their texts, which keeps each buffer alive: an equal data pointer and
-    // size then means the very same text.
+    // A poll digests the chat twice (from its start, then from where the
+    // last game starts in it), so two entries keep both between polls. The
+    // entries share their texts' buffers rather than copy them, which also
+    // keeps each buffer alive: an equal data pointer and size then means the
+    // very same text.
     struct DigestEntry {
         QString text;
         qsizetype start = -1;
