@@ -113,7 +113,7 @@ struct Expected {
     QStringList called;
     int calledCount = 0;
     std::array<bool, CallRegistry::kBoardSize> board{};
-    Grid<Colour> marks{};
+    Grid<Mark> marks{};
     std::deque<QByteArray> fetchStatuses;
     int registrations = 0;
 };
@@ -313,7 +313,7 @@ private:
     void take(const QString& number) {
         if (reference::ListContains(number, expected_.called)) return;
         for (CellIndex i = 0; i < kCellCount; ++i) {
-            if (session_.card().CellNumber(i) == number) expected_.marks[i] = colours::Red;
+            if (session_.card().CellNumber(i) == number) expected_.marks[i] = Mark::Marked;
         }
         for (int n = 1; n <= CallRegistry::kBoardSize; ++n) {
             if (QString::asprintf("%02d", n) != number) continue;
@@ -388,7 +388,7 @@ private:
     // Commands outside the chat path change the marks by their own rules;
     // the reference takes the card as they leave it.
     void syncMarks() {
-        for (CellIndex i = 0; i < kCellCount; ++i) expected_.marks[i] = session_.card().MarkColour(i);
+        for (CellIndex i = 0; i < kCellCount; ++i) expected_.marks[i] = session_.card().CellMark(i);
     }
 
     FakeTimer& pollTimer() { return *timers_.timers.at(0); }
@@ -401,8 +401,8 @@ private:
         expectSame(step, command, "host", expected_.host, session_.state().values().host);
         if (registry.CalledNumbers() != expected_.called)
             fail(step, command, "called numbers", expected_.called.join(u'|'), registry.CalledNumbers().join(u'|'));
-        const QString count = QString::number(expected_.calledCount);
-        const QString left = QString::number(CallRegistry::kBoardSize - expected_.calledCount);
+        const int count = expected_.calledCount;
+        const int left = CallRegistry::kBoardSize - expected_.calledCount;
         expectSame(step, command, "CalledCount", count, registry.CalledCount());
         expectSame(step, command, "called count shown", count, registry.CalledCountShown());
         expectSame(step, command, "numbers left", left, registry.NumbersLeft());
@@ -410,16 +410,16 @@ private:
         // The board and the marks are compared before any text is made:
         // this runs after every step.
         for (int i = 0; i < CallRegistry::kBoardSize; ++i) {
-            const bool red = registry.BoardColour(i) == colours::Red;
-            if (red == expected_.board[i]) continue;
+            const bool marked = registry.BoardMark(i) == Mark::Marked;
+            if (marked == expected_.board[i]) continue;
             fail(step, command, "Called board label " + CallRegistry::BoardCaption(i),
-                 expected_.board[i] ? "red" : "not red", red ? "red" : "not red");
+                 expected_.board[i] ? "marked" : "not marked", marked ? "marked" : "not marked");
         }
         for (CellIndex i = 0; i < kCellCount; ++i) {
-            const Colour mark = session_.card().MarkColour(i);
+            const Mark mark = session_.card().CellMark(i);
             if (mark == expected_.marks[i]) continue;
             fail(step, command, QStringLiteral("mark of cell %1 (%2)").arg(i).arg(session_.card().CellNumber(i)),
-                 QString::number(expected_.marks[i], 16), QString::number(mark, 16));
+                 QString::number(int(expected_.marks[i])), QString::number(int(mark)));
         }
         expectSame(step, command, "fetch attempts left", qsizetype(expected_.fetchStatuses.size()),
                    qsizetype(room_.fetchStatuses.size()));

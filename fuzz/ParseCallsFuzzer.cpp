@@ -52,15 +52,15 @@ void FillCard(Card& card) {
 }
 
 void CheckRegistry(const CallRegistry& registry, const Card& card) {
-    int red = 0;
+    int marked = 0;
     for (int i = 0; i < CallRegistry::kBoardSize; ++i) {
-        if (registry.BoardColour(i) != colours::Red) continue;
-        ++red;
+        if (registry.BoardMark(i) != Mark::Marked) continue;
+        ++marked;
         Require(registry.Contains(CallRegistry::BoardCaption(i)));
     }
-    Require(registry.CalledCount() == QString::number(red));
+    Require(registry.CalledCount() == marked);
     Require(registry.CalledCountShown() == registry.CalledCount());
-    Require(registry.NumbersLeft() == QString::number(CallRegistry::kBoardSize - red));
+    Require(registry.NumbersLeft() == CallRegistry::kBoardSize - marked);
     Require(registry.NumbersRemaining() == registry.NumbersLeft());
 
     QSet<QString> lowered;

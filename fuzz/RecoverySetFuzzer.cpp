@@ -36,7 +36,7 @@ QList<NamedBytes> splitFiles(QByteArray rest) {
 }
 
 bool sameState(const RecoveryState& a, const RecoveryState& b) {
-    return a.pools == b.pools && a.calledCount == b.calledCount && a.colours == b.colours && a.numbers == b.numbers;
+    return a.pools == b.pools && a.calledCount == b.calledCount && a.marks == b.marks && a.numbers == b.numbers;
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 Card::Card(QObject* parent) : QObject(parent) {
     numbers_.fill(QStringLiteral("0"));
-    marks_.fill(colours::SystemWindowBackground);
+    marks_.fill(Mark::Blank);
     numbers_[kCentreCell] = QStringLiteral("FS");
-    marks_[kCentreCell] = colours::Red;
+    marks_[kCentreCell] = Mark::Marked;
 }
 
 void Card::SetCellNumber(CellIndex i, const QString& text) {
@@ -13,9 +13,9 @@ void Card::SetCellNumber(CellIndex i, const QString& text) {
     emit numberChanged(i);
 }
 
-void Card::SetMarkColour(CellIndex i, Colour colour) {
-    if (marks_[i] == colour) return;
-    marks_[i] = colour;
+void Card::SetCellMark(CellIndex i, Mark mark) {
+    if (marks_[i] == mark) return;
+    marks_[i] = mark;
     emit markChanged(i);
 }
 
@@ -33,9 +33,9 @@ void Card::MarkNumber(const QString& text) {
 }
 
 void Card::ToggleMark(CellIndex i) {
-    const Colour c = marks_[i];
-    const bool turnsRed = c == colours::White || c == colours::Yellow || c == colours::Green;
-    SetMarkColour(i, turnsRed ? colours::Red : colours::White);
+    const Mark m = marks_[i];
+    const bool marks = m == Mark::Unmarked || m == Mark::Preview || m == Mark::Highlighted;
+    SetCellMark(i, marks ? Mark::Marked : Mark::Unmarked);
     MarkCell(kCentreCell);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The player's one bingo card: 25 cells, each with a number text ("01".."75",
-// "FS" in the centre, "0" when never set) and a mark colour. A cell is marked
-// exactly when its colour is red. Announces every change so windows can mirror it.
+// "FS" in the centre, "0" when never set) and a mark. A cell is marked
+// exactly when its mark is Mark::Marked. Announces every change so windows
+// can mirror it.
 
 #include "card/CellIndex.h"
-#include "card/Colour.h"
+#include "card/Mark.h"
 
 #include <QObject>
 #include <QString>
@@ -17,19 +18,20 @@ public:
     QString CellNumber(CellIndex i) const { return numbers_[i]; }
     void SetCellNumber(CellIndex i, const QString& text);
 
-    Colour MarkColour(CellIndex i) const { return marks_[i]; }
-    void SetMarkColour(CellIndex i, Colour colour);
+    Mark CellMark(CellIndex i) const { return marks_[i]; }
+    void SetCellMark(CellIndex i, Mark mark);
 
-    bool IsMarked(CellIndex i) const { return marks_[i] == colours::Red; }
-    void MarkCell(CellIndex i) { SetMarkColour(i, colours::Red); }
-    void UnmarkCell(CellIndex i) { SetMarkColour(i, colours::White); }
+    bool IsMarked(CellIndex i) const { return marks_[i] == Mark::Marked; }
+    void MarkCell(CellIndex i) { SetCellMark(i, Mark::Marked); }
+    void UnmarkCell(CellIndex i) { SetCellMark(i, Mark::Unmarked); }
 
-    // Every cell white, then the centre red. Number texts stay.
+    // Every cell unmarked, then the centre marked. Number texts stay.
     void ResetMarks();
     // Marks every cell whose text equals `text` exactly; never unmarks.
     void MarkNumber(const QString& text);
-    // The player's click: white, yellow or green turn red, anything else
-    // white; the centre ends red whichever cell was clicked.
+    // The player's click: an unmarked, previewed or highlighted cell is
+    // marked; a marked or blank one becomes unmarked. The centre ends marked
+    // whichever cell was clicked.
     void ToggleMark(CellIndex i);
 
     int markedCount() const;
@@ -40,5 +42,5 @@ signals:
 
 private:
     Grid<QString> numbers_;
-    Grid<Colour> marks_;
+    Grid<Mark> marks_;
 };

@@ -7,9 +7,6 @@
 
 namespace {
 
-const QString kNoneCalled = QStringLiteral("0");
-const QString kAllLeft = QStringLiteral("75");
-
 // The board index of a number text that is exactly one of the captions
 // "01".."75"; other digits (fullwidth, Arabic-Indic) are not captions.
 std::optional<int> BoardIndexOf(const QString& numberText) {
@@ -22,19 +19,12 @@ std::optional<int> BoardIndexOf(const QString& numberText) {
     return number - 1;
 }
 
-// A counter's text as a number; a text that is not a whole number (say a
-// damaged recovery file) counts as 0.
-qint64 CounterValue(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
-}
-
-QString Stepped(const QString& counter, int step) {
-    const qint64 value = CounterValue(counter);
-    const bool roomLeft = step > 0 ? value < std::numeric_limits<qint64>::max()
-                                   : value > std::numeric_limits<qint64>::min();
-    return QString::number(roomLeft ? value + step : value);
+// One step of a counter; a count restored from a file may sit at either
+// end of the range, where it stays.
+int Stepped(int counter, int step) {
+    const bool roomLeft = step > 0 ? counter < std::numeric_limits<int>::max()
+                                   : counter > std::numeric_limits<int>::min();
+    return roomLeft ? counter + step : counter;
 }
 
 }  // namespace
@@ -44,14 +34,7 @@ std::optional<int> CallRegistry::BoardNumber(const QString& numberText) {
     return std::nullopt;
 }
 
-CallRegistry::CallRegistry(QObject* parent)
-    : QObject(parent),
-      calledCount_(kNoneCalled),
-      calledCountShown_(kNoneCalled),
-      numbersLeft_(kAllLeft),
-      numbersRemaining_(kAllLeft) {
-    board_.fill(colours::SystemWindowBackground);
-}
+CallRegistry::CallRegistry(QObject* parent) : QObject(parent) { board_.fill(Mark::Blank); }
 
 QString CallRegistry::BoardCaption(int index) {
     return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
@@ -63,7 +46,7 @@ bool CallRegistry::Contains(const QString& numberText) const {
 
 void CallRegistry::TakeNumber(const QString& numberText) {
     if (const auto index = BoardIndexOf(numberText)) {
-        SetBoardColour(*index, colours::Red);
+        SetBoardMark(*index, Mark::Marked);
         SetCalledCount(Stepped(calledCount_, +1));
         SetCalledCountShown(Stepped(calledCountShown_, +1));
         SetNumbersLeft(Stepped(numbersLeft_, -1));
@@ -73,9 +56,9 @@ void CallRegistry::TakeNumber(const QString& numberText) {
     emit calledNumbersChanged();
 }
 
-void CallRegistry::SetCalledCount(const QString& text) {
-    if (calledCount_ == text) return;
-    calledCount_ = text;
+void CallRegistry::SetCalledCount(int count) {
+    if (calledCount_ == count) return;
+    calledCount_ = count;
     emit calledCountChanged();
 }
 
@@ -86,34 +69,34 @@ void CallRegistry::ClearCalledNumbers() {
 }
 
 void CallRegistry::clear() {
-    for (int i = 0; i < kBoardSize; ++i) SetBoardColour(i, colours::White);
+    for (int i = 0; i < kBoardSize; ++i) SetBoardMark(i, Mark::Unmarked);
     ClearCalledNumbers();
-    SetCalledCount(kNoneCalled);
-    SetCalledCountShown(kNoneCalled);
-    SetNumbersLeft(kAllLeft);
-    SetNumbersRemaining(kAllLeft);
+    SetCalledCount(0);
+    SetCalledCountShown(0);
+    SetNumbersLeft(kBoardSize);
+    SetNumbersRemaining(kBoardSize);
 }
 
-void CallRegistry::SetBoardColour(int index, Colour colour) {
-    if (board_[index] == colour) return;
-    board_[index] = colour;
-    emit boardColourChanged(index);
+void CallRegistry::SetBoardMark(int index, Mark mark) {
+    if (board_[index] == mark) return;
+    board_[index] = mark;
+    emit boardMarkChanged(index);
 }
 
-void CallRegistry::SetCalledCountShown(const QString& text) {
-    if (calledCountShown_ == text) return;
-    calledCountShown_ = text;
+void CallRegistry::SetCalledCountShown(int count) {
+    if (calledCountShown_ == count) return;
+    calledCountShown_ = count;
     emit calledCountShownChanged();
 }
 
-void CallRegistry::SetNumbersLeft(const QString& text) {
-    if (numbersLeft_ == text) return;
-    numbersLeft_ = text;
+void CallRegistry::SetNumbersLeft(int count) {
+    if (numbersLeft_ == count) return;
+    numbersLeft_ = count;
     emit numbersLeftChanged();
 }
 
-void CallRegistry::SetNumbersRemaining(const QString& text) {
-    if (numbersRemaining_ == text) return;
-    numbersRemaining_ = text;
+void CallRegistry::SetNumbersRemaining(int count) {
+    if (numbersRemaining_ == count) return;
+    numbersRemaining_ = count;
     emit numbersRemainingChanged();
 }

@@ -10,7 +10,7 @@ void ShowOrientation(Card& card, const Grid<Colour>& orientation) {
 
 void ShowPatternPreview(Card& card, const Grid<Colour>& pattern) {
     for (CellIndex k = 0; k < kCellCount; ++k) {
-        if (pattern[k] == colours::Red) card.SetMarkColour(k, colours::Green);
+        if (pattern[k] == colours::Red) card.SetCellMark(k, Mark::Preview);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Showing a selected Bingo pattern on the player's card: a twisted game
 // flashes its orientations in red one after the other (the session steps
-// them on a timer); any other game shows its pattern in green, which counts
-// as not marked.
+// them on a timer); any other game shows its pattern as previewed cells,
+// which count as not marked.
 
 #include "card/CellIndex.h"
 #include "card/Colour.h"
@@ -13,8 +13,8 @@ class Card;
 // marked on the card.
 void ShowOrientation(Card& card, const Grid<Colour>& orientation);
 
-// Every red cell of `pattern` turns green on the card.
+// Every red cell of `pattern` is previewed on the card.
 void ShowPatternPreview(Card& card, const Grid<Colour>& pattern);
 
-// All 25 cells white, the centre too.
+// All 25 cells unmarked, the centre too.
 void UnmarkAll(Card& card);

@@ -5,25 +5,17 @@
 
 #include "card/CellIndex.h"
 
-#include <QString>
-
 #include <array>
 
 struct CellFlags {
     Grid<bool> required{};
 
-    // One "Y" per required cell still missing, in cell order; "" when covered.
-    QString remainingText() const {
-        QString text;
-        for (bool r : required)
-            if (r) text += QLatin1Char('Y');
-        return text;
-    }
     bool covered() const {
         for (bool r : required)
             if (r) return false;
         return true;
     }
+    bool operator==(const CellFlags&) const = default;
 };
 
 inline constexpr int kOrientationCount = 8;

@@ -37,10 +37,10 @@ struct MainWindowValues {
     QString registrationMessage;           // the last registration built
     bool stayOnTop = true;
 
-    // Required cells still missing, one "Y" each: per orientation of the
-    // Bingo game being played, and of the JackPot.
-    std::array<QString, 8> bingoRemaining;
-    QString jackPotRemaining;
+    // Required cells still missing: per orientation of the Bingo game being
+    // played, and of the JackPot.
+    OrientationFlags bingoRemaining{};
+    CellFlags jackPotRemaining;
 
     int lastCall = 0;  // the last new call, 1..75; 0 before the first
     // How far the card is from the Bingo game and the JackPot being followed.

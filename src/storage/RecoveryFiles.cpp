@@ -22,10 +22,10 @@ QString shownPath(const QString& folder, const QString& name) {
     return QDir::toNativeSeparators(textfile::pathIn(folder, name));
 }
 
-Grid<Colour> coloursOf(const Card& card) {
-    Grid<Colour> colours{};
-    for (CellIndex i = 0; i < kCellCount; ++i) colours[i] = card.MarkColour(i);
-    return colours;
+Grid<Mark> marksOf(const Card& card) {
+    Grid<Mark> marks{};
+    for (CellIndex i = 0; i < kCellCount; ++i) marks[i] = card.CellMark(i);
+    return marks;
 }
 
 Grid<QString> numbersOf(const Card& card) {
@@ -73,7 +73,7 @@ std::optional<QString> poolTextProblem(const QString& number) {
 
 // Why the state holds a text the files cannot carry, naming the file and
 // the place of the text; empty when every text can be written and read back.
-QString uncarriedText(const NumberPools::Pools& pools, const QString& calledCount, const Grid<QString>& numbers) {
+QString uncarriedText(const NumberPools::Pools& pools, const Grid<QString>& numbers) {
     for (int column = 0; column < int(pools.size()); ++column) {
         for (const QString& number : pools[column]) {
             if (const auto problem = poolTextProblem(number))
@@ -81,8 +81,6 @@ QString uncarriedText(const NumberPools::Pools& pools, const QString& calledCoun
                     .arg(kPoolsFileName, QString(QLatin1Char("BINGO"[column])), *problem);
         }
     }
-    if (const auto problem = FieldTextProblem(calledCount))
-        return QStringLiteral("%1: the called count cannot be kept: %2").arg(kPoolsFileName, *problem);
     for (CellIndex i = 0; i < kCellCount; ++i) {
         if (const auto problem = FieldTextProblem(numbers[i]))
             return QStringLiteral("%1: the text of cell %2 cannot be kept: %3").arg(kNumbersFileName).arg(i + 1).arg(*problem);
@@ -93,28 +91,28 @@ QString uncarriedText(const NumberPools::Pools& pools, const QString& calledCoun
 ReadState parseSet(const QString& folder, const QList<NamedBytes>& files) {
     const Loaded<PoolsAndCount> pools = readPoolsFile(textOf(files, kPoolsFileName));
     if (!pools.ok()) return ReadState::failure(damaged(folder, kPoolsFileName, pools.error));
-    const Loaded<Grid<Colour>> colours = readColoursFile(textOf(files, kColoursFileName));
-    if (!colours.ok()) return ReadState::failure(damaged(folder, kColoursFileName, colours.error));
+    const Loaded<Grid<Mark>> marks = readColoursFile(textOf(files, kColoursFileName));
+    if (!marks.ok()) return ReadState::failure(damaged(folder, kColoursFileName, marks.error));
     const Loaded<Grid<QString>> numbers = readNumbersFile(textOf(files, kNumbersFileName));
     if (!numbers.ok()) return ReadState::failure(damaged(folder, kNumbersFileName, numbers.error));
     // What the program could not write again is not put on the card either.
-    const QString uncarried = uncarriedText(pools.value->pools, pools.value->calledCount, *numbers.value);
+    const QString uncarried = uncarriedText(pools.value->pools, *numbers.value);
     if (!uncarried.isEmpty())
         return ReadState::failure(QStringLiteral("The recovery files in \"%1\" hold a text this program does not "
                                                  "use: %2.").arg(QDir::toNativeSeparators(folder), uncarried));
-    return ReadState::success({pools.value->pools, pools.value->calledCount, *colours.value, *numbers.value});
+    return ReadState::success({pools.value->pools, pools.value->calledCount, *marks.value, *numbers.value});
 }
 
 }  // namespace
 
 textfile::WriteResult WriteRecoveryFiles(const QString& folder, const NumberPools::Pools& pools,
-                                         const QString& calledCount, const Card& card) {
+                                         int calledCount, const Card& card) {
     const Grid<QString> numbers = numbersOf(card);
-    if (const QString uncarried = uncarriedText(pools, calledCount, numbers); !uncarried.isEmpty())
+    if (const QString uncarried = uncarriedText(pools, numbers); !uncarried.isEmpty())
         return {false, QStringLiteral("The recovery files were not saved: %1.").arg(uncarried)};
     const QList<NamedBytes> files = {
         {kPoolsFileName, textfile::lineFileBytes(poolsFileLines(pools, calledCount))},
-        {kColoursFileName, textfile::lineFileBytes(coloursFileLines(coloursOf(card)))},
+        {kColoursFileName, textfile::lineFileBytes(coloursFileLines(marksOf(card)))},
         {kNumbersFileName, textfile::lineFileBytes(numbersFileLines(numbers))},
     };
     textfile::WriteResult result = ReplaceRecoverySet(folder, files);
@@ -131,6 +129,6 @@ ReadState ReadRecoveryFiles(const QString& folder) {
 void SettleRecoveryFiles(const QString& folder) { SettleRecoverySet(folder, setNames()); }
 
 void RestoreCard(const RecoveryState& state, Card& card) {
-    for (CellIndex i = 0; i < kCellCount; ++i) card.SetMarkColour(i, state.colours[i]);
+    for (CellIndex i = 0; i < kCellCount; ++i) card.SetCellMark(i, state.marks[i]);
     for (CellIndex i = 0; i < kCellCount; ++i) card.SetCellNumber(i, state.numbers[i]);
 }

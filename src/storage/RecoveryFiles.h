@@ -1,6 +1,6 @@
 #pragma once
 // The recovery files: the number pools, the called count, and the card's 25
-// mark colours and 25 number texts, written at the game's turning points so
+// marks and 25 number texts, written at the game's turning points so
 // the player can get the card back after the program was closed or failed.
 //
 // The three files "Recover.bak", "Recover1.bak" and "Recover2.bak" keep their
@@ -16,7 +16,7 @@
 
 #include "card/Card.h"
 #include "card/CellIndex.h"
-#include "card/Colour.h"
+#include "card/Mark.h"
 #include "card/NumberPools.h"
 #include "storage/Loaded.h"
 #include "textio/TextFile.h"
@@ -25,15 +25,15 @@
 
 struct RecoveryState {
     NumberPools::Pools pools;
-    QString calledCount;
-    Grid<Colour> colours{};
+    int calledCount = 0;
+    Grid<Mark> marks{};
     Grid<QString> numbers;
 };
 
 // Writes the set into `folder`. On failure the error names the file or the
 // text that could not be written; the previous set stays readable.
 textfile::WriteResult WriteRecoveryFiles(const QString& folder, const NumberPools::Pools& pools,
-                                         const QString& calledCount, const Card& card);
+                                         int calledCount, const Card& card);
 
 // The state held by the set in `folder`, or an error text naming the file
 // that is missing, too large, damaged or not part of the same set as the
@@ -44,6 +44,5 @@ Loaded<RecoveryState> ReadRecoveryFiles(const QString& folder);
 // off, so no temporary file of it is left.
 void SettleRecoveryFiles(const QString& folder);
 
-// Puts the recovered colours (unchanged, whatever their value) and number
-// texts on the card.
+// Puts the recovered marks and number texts on the card.
 void RestoreCard(const RecoveryState& state, Card& card);

@@ -1,8 +1,11 @@
 #include "storage/RecoveryFormat.h"
 
+#include "card/MarkColours.h"
 #include "storage/FieldReader.h"
 #include "storage/PrintForm.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -32,6 +35,13 @@ std::optional<Colour> colourOf(const QString& field) {
     return ok ? std::optional<Colour>(value) : std::nullopt;
 }
 
+int countOf(const QString& field) {
+    bool ok = false;
+    const qint64 value = field.trimmed().toLongLong(&ok, 10);
+    if (!ok) return 0;
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 bool isRecoveryTag(const QString& text) {
@@ -41,18 +51,18 @@ bool isRecoveryTag(const QString& text) {
     return text == kCountTag;
 }
 
-QStringList poolsFileLines(const NumberPools::Pools& pools, const QString& calledCount) {
+QStringList poolsFileLines(const NumberPools::Pools& pools, int calledCount) {
     QStringList lines;
     for (int column = 0; column < int(pools.size()); ++column) {
         for (const QString& number : pools[column]) lines << poolTag(column) << number;
     }
-    lines << kCountTag << calledCount;
+    lines << kCountTag << QString::number(calledCount);
     return lines;
 }
 
-QStringList coloursFileLines(const Grid<Colour>& colours) {
+QStringList coloursFileLines(const Grid<Mark>& marks) {
     QStringList lines;
-    for (Colour colour : colours) lines << PrintForm(colour);
+    for (Mark mark : marks) lines << PrintForm(ColourOf(mark));
     return lines;
 }
 
@@ -75,7 +85,7 @@ Loaded<PoolsAndCount> readPoolsFile(const QString& text) {
         if (value != kCountTag) continue;
         if (!readValueAfterTag(reader, value))
             return Loaded<PoolsAndCount>::failure(missingValue(reader, kCountTag));
-        read.calledCount = value;
+        read.calledCount = countOf(value);
         countRead = true;
     }
     if (reader.damaged()) return Loaded<PoolsAndCount>::failure(QStringLiteral("a double quote is not closed"));
@@ -84,18 +94,23 @@ Loaded<PoolsAndCount> readPoolsFile(const QString& text) {
     return Loaded<PoolsAndCount>::success(read);
 }
 
-Loaded<Grid<Colour>> readColoursFile(const QString& text) {
+Loaded<Grid<Mark>> readColoursFile(const QString& text) {
     const Loaded<Grid<QString>> fields = readCellFields(text);
-    if (!fields.ok()) return Loaded<Grid<Colour>>::failure(fields.error);
-    Grid<Colour> colours{};
+    if (!fields.ok()) return Loaded<Grid<Mark>>::failure(fields.error);
+    Grid<Mark> marks{};
     for (CellIndex i = 0; i < kCellCount; ++i) {
-        const std::optional<Colour> colour = colourOf((*fields.value)[i]);
+        const QString& field = (*fields.value)[i];
+        const std::optional<Colour> colour = colourOf(field);
         if (!colour)
-            return Loaded<Grid<Colour>>::failure(
-                QStringLiteral("the colour of cell %1, \"%2\", is not a whole number").arg(i).arg((*fields.value)[i]));
-        colours[i] = *colour;
+            return Loaded<Grid<Mark>>::failure(
+                QStringLiteral("the colour of cell %1, \"%2\", is not a whole number").arg(i).arg(field));
+        const std::optional<Mark> mark = MarkOf(*colour);
+        if (!mark)
+            return Loaded<Grid<Mark>>::failure(
+                QStringLiteral("the colour of cell %1, \"%2\", is not one this program paints a cell in").arg(i).arg(field));
+        marks[i] = *mark;
     }
-    return Loaded<Grid<Colour>>::success(colours);
+    return Loaded<Grid<Mark>>::success(marks);
 }
 
 Loaded<Grid<QString>> readNumbersFile(const QString& text) { return readCellFields(text); }

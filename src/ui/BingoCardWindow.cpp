@@ -223,10 +223,10 @@ void BingoCardWindow::setPlayOrder() {
 
 void BingoCardWindow::showCounters() {
     const CallRegistry& registry = session_.registry();
-    if (calledCount_->text() != registry.CalledCountShown())
-        calledCount_->setText(registry.CalledCountShown());
-    if (numbersLeft_->text() != registry.NumbersLeft())
-        numbersLeft_->setText(registry.NumbersLeft());
+    const QString called = QString::number(registry.CalledCountShown());
+    if (calledCount_->text() != called) calledCount_->setText(called);
+    const QString left = QString::number(registry.NumbersLeft());
+    if (numbersLeft_->text() != left) numbersLeft_->setText(left);
 }
 
 void BingoCardWindow::showState() {

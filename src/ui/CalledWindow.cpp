@@ -1,5 +1,6 @@
 #include "ui/CalledWindow.h"
 
+#include "card/MarkColours.h"
 #include "chat/CallRegistry.h"
 #include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
@@ -36,9 +37,9 @@ void CalledWindow::addBoard(QVBoxLayout* layout) {
         label->setCaption(CallRegistry::BoardCaption(k));
         board->place(label, k / 15, 1 + k % 15);
         board_[k] = label;
-        showBoardColour(k);
+        showBoardMark(k);
     }
-    connect(&registry_, &CallRegistry::boardColourChanged, this, &CalledWindow::showBoardColour);
+    connect(&registry_, &CallRegistry::boardMarkChanged, this, &CalledWindow::showBoardMark);
 }
 
 void CalledWindow::addFooter(QVBoxLayout* layout) {
@@ -62,14 +63,14 @@ void CalledWindow::addFooter(QVBoxLayout* layout) {
 
 // Red is a called number; it is also bold and ringed, for players who do not
 // tell red from the other grounds.
-void CalledWindow::showBoardColour(int index) {
-    const Colour colour = registry_.BoardColour(index);
-    board_[index]->setBackground(colour);
-    const bool called = colour == colours::Red;
+void CalledWindow::showBoardMark(int index) {
+    const Mark mark = registry_.BoardMark(index);
+    board_[index]->setBackground(ColourOf(mark));
+    const bool called = mark == Mark::Marked;
     board_[index]->setMarked(called, called ? tr("called") : QString());
 }
 
 void CalledWindow::showRemaining() {
-    if (remaining_->text() != registry_.NumbersRemaining())
-        remaining_->setText(registry_.NumbersRemaining());
+    const QString text = QString::number(registry_.NumbersRemaining());
+    if (remaining_->text() != text) remaining_->setText(text);
 }

@@ -22,7 +22,7 @@ public:
 private:
     void addBoard(QVBoxLayout* layout);
     void addFooter(QVBoxLayout* layout);
-    void showBoardColour(int index);
+    void showBoardMark(int index);
     void showRemaining();
 
     const CallRegistry& registry_;

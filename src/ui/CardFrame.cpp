@@ -1,6 +1,7 @@
 #include "ui/CardFrame.h"
 
 #include "card/Card.h"
+#include "card/MarkColours.h"
 #include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
 #include "ui/ColumnHeadings.h"
@@ -17,6 +18,10 @@ namespace {
 void PlaceOverCell(CellBoard* board, CellLabel* label, CellIndex cell) {
     board->place(label, columnOf(cell), rowOf(cell) + 1);
 }
+
+// A complete line is light cyan, but red over the free centre, which is
+// always marked.
+Colour OverlayColour(CellIndex cell) { return cell == kCentreCell ? colours::Red : colours::LightCyan; }
 
 }  // namespace
 
@@ -60,7 +65,7 @@ void CardFrame::addOverlays() {
         for (int e = 0; e < 5; ++e) {
             auto* label = new CellLabel(board_);
             label->setObjectName(ArrayElementName(arrayName, overlay[e].index));
-            label->setBackground(LineOverlays::background(overlay[e].cell));
+            label->setBackground(OverlayColour(overlay[e].cell));
             PlaceOverCell(board_, label, overlay[e].cell);
             const CellIndex covered = overlay[e].cell;
             connect(label, &CellLabel::clicked, this,
@@ -81,7 +86,7 @@ void CardFrame::showNumber(CellIndex cell) { cells_[cell]->setCaption(card_.Cell
 
 void CardFrame::showMark(CellIndex cell) {
     CellLabel* label = cells_[cell];
-    label->setBackground(card_.MarkColour(cell));
+    label->setBackground(ColourOf(card_.CellMark(cell)));
     const bool marked = card_.IsMarked(cell);
     label->setMarked(marked, marked ? tr("marked") : QString());
 }

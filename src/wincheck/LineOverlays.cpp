@@ -27,10 +27,6 @@ std::optional<CellIndex> LineOverlays::coveredCell(LineId line, int index) {
     return std::nullopt;
 }
 
-Colour LineOverlays::background(CellIndex cell) {
-    return cell == kCentreCell ? colours::Red : colours::LightCyan;
-}
-
 const LineOverlays::Element* LineOverlays::element(LineId line, int index) const {
     for (const Element& e : overlay(line))
         if (e.index == index) return &e;

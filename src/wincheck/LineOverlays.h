@@ -1,11 +1,10 @@
 #pragma once
 // The twelve line overlays of the main window (Label6..Label17, one per card
-// line in tally order): five light-cyan labels laid over a line's cells,
+// line in tally order): five labels laid over a line's cells,
 // shown while the line is complete, each carrying the number beneath it.
 // Column overlays number their elements 0..4 by row; row and diagonal
 // overlays number each element with the cell it covers.
 
-#include "card/Colour.h"
 #include "wincheck/CardLine.h"
 
 #include <QObject>
@@ -34,8 +33,6 @@ public:
     // The cell under element `index` of the overlay of `line`, or nothing
     // when that array has no such element.
     static std::optional<CellIndex> coveredCell(LineId line, int index);
-    // Light cyan, but red over the free centre.
-    static Colour background(CellIndex cell);
 
     // The five elements in the line's cell order.
     const Overlay& overlay(LineId line) const { return overlays_[static_cast<int>(line)]; }

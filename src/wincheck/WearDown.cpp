@@ -16,7 +16,7 @@ PatternCheck WearDownPattern(OrientationFlags& flags, bool twisted, const Card& 
     check.examined = twisted ? kOrientationCount : 1;
     for (int o = 0; o < check.examined; ++o) {
         strikeOffMarked(flags[o], card);
-        check.remaining[o] = flags[o].remainingText();
+        check.remaining[o] = flags[o];
         check.won = check.won || flags[o].covered();
     }
     return check;
@@ -24,5 +24,5 @@ PatternCheck WearDownPattern(OrientationFlags& flags, bool twisted, const Card& 
 
 JackPotCheck WearDownJackPot(CellFlags& flags, const Card& card) {
     strikeOffMarked(flags, card);
-    return {flags.remainingText(), flags.covered()};
+    return {flags, flags.covered()};
 }

@@ -6,8 +6,6 @@
 
 #include "games/RequiredFlags.h"
 
-#include <QString>
-
 #include <array>
 
 class Card;
@@ -15,13 +13,14 @@ class Card;
 struct PatternCheck {
     // Orientations looked at: 1 (the pattern as drawn) or all 8 when twisted.
     int examined = 0;
-    // RemainingText of orientation o at o - 1; empty beyond `examined`.
-    std::array<QString, kOrientationCount> remaining;
+    // The required cells still missing of orientation o at o - 1; none
+    // beyond `examined`.
+    OrientationFlags remaining{};
     bool won = false;
 };
 
 struct JackPotCheck {
-    QString remaining;
+    CellFlags remaining;
     bool won = false;
 };
 

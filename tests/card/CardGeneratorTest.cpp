@@ -135,14 +135,14 @@ TEST(NewCard, StartsAfreshOverAnEditedMarkedCard) {
     g.card.SetCellNumber(0, "01");
     g.card.SetCellNumber(kCentreCell, "44");
     g.card.MarkCell(3);
-    g.card.SetMarkColour(9, colours::Green);
+    g.card.SetCellMark(9, Mark::Preview);
     g.pools.clear();
 
     NewCard(g.card, g.pools, g.menus, random);
 
     EXPECT_EQ(g.card.CellNumber(kCentreCell), "FS");
-    EXPECT_EQ(g.card.MarkColour(3), colours::White);
-    EXPECT_EQ(g.card.MarkColour(9), colours::White);
+    EXPECT_EQ(g.card.CellMark(3), Mark::Unmarked);
+    EXPECT_EQ(g.card.CellMark(9), Mark::Unmarked);
     for (int c = 0; c < 5; ++c) expectColumnConsistentWithPool(g, c);
     expectMenusOfferExactlyWhatIsNotOnTheCard(g);
 }

@@ -5,47 +5,47 @@
 namespace {
 
 
-TEST(Card, StartsWithZeroTextsSystemColourAndAMarkedFreeCentre) {
+TEST(Card, StartsWithZeroTextsBlankCellsAndAMarkedFreeCentre) {
     Card card;
     EXPECT_EQ(card.CellNumber(0), "0");
-    EXPECT_EQ(card.MarkColour(0), colours::SystemWindowBackground);
+    EXPECT_EQ(card.CellMark(0), Mark::Blank);
+    EXPECT_FALSE(card.IsMarked(0));
     EXPECT_EQ(card.CellNumber(kCentreCell), "FS");
     EXPECT_TRUE(card.IsMarked(kCentreCell));
 }
 
 struct MarkCase {
     const char* name;
-    Colour colour;
+    Mark mark;
     bool marked;
-    Colour afterToggle;
+    Mark afterToggle;
 };
 
 class CardMarkTable : public ::testing::TestWithParam<MarkCase> {};
 
-TEST_P(CardMarkTable, OnlyRedCountsAndToggleFollowsTheColourRules) {
+TEST_P(CardMarkTable, OnlyMarkedCountsAndAClickMarksEveryOtherShadeButBlank) {
     Card card;
-    card.SetMarkColour(3, GetParam().colour);
+    card.SetCellMark(3, GetParam().mark);
     EXPECT_EQ(card.IsMarked(3), GetParam().marked);
     card.ToggleMark(3);
-    EXPECT_EQ(card.MarkColour(3), GetParam().afterToggle);
+    EXPECT_EQ(card.CellMark(3), GetParam().afterToggle);
     EXPECT_TRUE(card.IsMarked(kCentreCell));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Colours, CardMarkTable,
-    ::testing::Values(MarkCase{"Red", colours::Red, true, colours::White},
-                      MarkCase{"White", colours::White, false, colours::Red},
-                      MarkCase{"Yellow", colours::Yellow, false, colours::Red},
-                      MarkCase{"Green", colours::Green, false, colours::Red},
-                      MarkCase{"SystemColour", colours::SystemWindowBackground, false, colours::White},
-                      MarkCase{"OtherColour", 0x123456, false, colours::White}),
+    Marks, CardMarkTable,
+    ::testing::Values(MarkCase{"Marked", Mark::Marked, true, Mark::Unmarked},
+                      MarkCase{"Unmarked", Mark::Unmarked, false, Mark::Marked},
+                      MarkCase{"Highlighted", Mark::Highlighted, false, Mark::Marked},
+                      MarkCase{"Preview", Mark::Preview, false, Mark::Marked},
+                      MarkCase{"Blank", Mark::Blank, false, Mark::Unmarked}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
-TEST(Card, ToggleOnTheCentreLeavesItRed) {
+TEST(Card, ToggleOnTheCentreLeavesItMarked) {
     Card card;
     card.ResetMarks();
     card.ToggleMark(kCentreCell);
-    EXPECT_EQ(card.MarkColour(kCentreCell), colours::Red);
+    EXPECT_TRUE(card.IsMarked(kCentreCell));
 }
 
 TEST(Card, MarkNumberMatchesExactTextsOnlyAndMarksEveryEqualCell) {
@@ -70,7 +70,7 @@ TEST(Card, ResetMarksKeepsTextsIncludingAnUnusualCentre) {
     card.ResetMarks();
     EXPECT_EQ(card.CellNumber(kCentreCell), "42");
     EXPECT_EQ(card.CellNumber(4), "13");
-    EXPECT_EQ(card.MarkColour(4), colours::White);
+    EXPECT_EQ(card.CellMark(4), Mark::Unmarked);
     EXPECT_EQ(card.markedCount(), 1);
 }
 

@@ -34,7 +34,7 @@ struct LineCase {
     const char* name;
     QString line;
     QStringList taken;
-    const char* calledCount;
+    int calledCount;
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
@@ -50,56 +50,56 @@ TEST_P(OneLine, TakesTheNumberTextsTheMarkersIntroduce) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, OneLine,
     ::testing::Values(
-        LineCase{"BDigitAndBlankGetsALeadingZero", "Host:  B - 7 ", {"07"}, "1"},
-        LineCase{"BDigitBeforeMoreText", "Hostname:  B - 7 more", {"07"}, "1"},
-        LineCase{"BDigitAtTheEndOfTheLineStaysOneCharacter", "Host:  B - 7", {"7"}, "0"},
-        LineCase{"BDigitAndPunctuation", "Host:  B - 7!", {"7!"}, "0"},
-        LineCase{"TwoDigits", "Host:  I - 16", {"16"}, "1"},
-        LineCase{"NoLeadingZeroOutsideColumnB", "Host:  I - 6 ", {"6 "}, "0"},
-        LineCase{"ColumnN", "Hostname:  N - 42", {"42"}, "1"},
-        LineCase{"SecondMarkerWithoutItsColonIsNoCall", "Host:  B - 12 and  O - 70", {"12"}, "1"},
-        LineCase{"EspFromLineIsACall", "ESP from Host:  O - 70 ", {"70"}, "1"},
-        LineCase{"EspToLineIsACall", "ESP to Host:  G - 52", {"52"}, "1"},
-        LineCase{"AnySpeakerCalls", "<system>:  G - 52", {"52"}, "1"},
-        LineCase{"ColonBeforeTheMarkerTakesNoCall", "a:b:  B - 12", {}, "0"},
-        LineCase{"MarkerLetterIsCaseSensitive", "Host:  b - 12", {}, "0"},
-        LineCase{"AnnouncementIsNoCall", "Host: *** Starting New Game ***", {}, "0"},
-        LineCase{"OneBlankAfterTheColonIsNoCall", "Host: B - 12", {}, "0"},
+        LineCase{"BDigitAndBlankGetsALeadingZero", "Host:  B - 7 ", {"07"}, 1},
+        LineCase{"BDigitBeforeMoreText", "Hostname:  B - 7 more", {"07"}, 1},
+        LineCase{"BDigitAtTheEndOfTheLineStaysOneCharacter", "Host:  B - 7", {"7"}, 0},
+        LineCase{"BDigitAndPunctuation", "Host:  B - 7!", {"7!"}, 0},
+        LineCase{"TwoDigits", "Host:  I - 16", {"16"}, 1},
+        LineCase{"NoLeadingZeroOutsideColumnB", "Host:  I - 6 ", {"6 "}, 0},
+        LineCase{"ColumnN", "Hostname:  N - 42", {"42"}, 1},
+        LineCase{"SecondMarkerWithoutItsColonIsNoCall", "Host:  B - 12 and  O - 70", {"12"}, 1},
+        LineCase{"EspFromLineIsACall", "ESP from Host:  O - 70 ", {"70"}, 1},
+        LineCase{"EspToLineIsACall", "ESP to Host:  G - 52", {"52"}, 1},
+        LineCase{"AnySpeakerCalls", "<system>:  G - 52", {"52"}, 1},
+        LineCase{"ColonBeforeTheMarkerTakesNoCall", "a:b:  B - 12", {}, 0},
+        LineCase{"MarkerLetterIsCaseSensitive", "Host:  b - 12", {}, 0},
+        LineCase{"AnnouncementIsNoCall", "Host: *** Starting New Game ***", {}, 0},
+        LineCase{"OneBlankAfterTheColonIsNoCall", "Host: B - 12", {}, 0},
         LineCase{"SecondMarkerReadsFromTheFirstColon", "Host:  B - 1 Host:  O - 75",
-                 {"01", "1 Host"}, "1"},
-        LineCase{"ColonRightAfterTheMarker", "Host:  G - :5", {""}, "0"}),
+                 {"01", "1 Host"}, 1},
+        LineCase{"ColonRightAfterTheMarker", "Host:  G - :5", {""}, 0}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CallParsing, ANewNumberMarksTheCardTheBoardAndEveryCounter) {
     Parse("Host:  G - 52");
     EXPECT_TRUE(card.IsMarked(15));
     EXPECT_EQ(card.markedCount(), 2);
-    EXPECT_EQ(registry.BoardColour(51), colours::Red);
-    EXPECT_EQ(registry.CalledCount(), "1");
-    EXPECT_EQ(registry.CalledCountShown(), "1");
-    EXPECT_EQ(registry.NumbersLeft(), "74");
-    EXPECT_EQ(registry.NumbersRemaining(), "74");
+    EXPECT_EQ(registry.BoardMark(51), Mark::Marked);
+    EXPECT_EQ(registry.CalledCount(), 1);
+    EXPECT_EQ(registry.CalledCountShown(), 1);
+    EXPECT_EQ(registry.NumbersLeft(), 74);
+    EXPECT_EQ(registry.NumbersRemaining(), 74);
 }
 
 TEST_F(CallParsing, ANumberOffTheCardStillCountsAndPaintsTheBoard) {
     Parse("Host:  O - 75");
     EXPECT_EQ(card.markedCount(), 1);
-    EXPECT_EQ(registry.BoardColour(74), colours::Red);
-    EXPECT_EQ(registry.NumbersLeft(), "74");
+    EXPECT_EQ(registry.BoardMark(74), Mark::Marked);
+    EXPECT_EQ(registry.NumbersLeft(), 74);
 }
 
 TEST_F(CallParsing, TheSameTranscriptOverTenPollsCountsEachCallOnce) {
     const QString chat = "Host:  B - 7 \r\nPlayer: hi\r\nHost:  G - 52";
     for (int poll = 0; poll < 10; ++poll) Parse(chat);
     EXPECT_EQ(registry.CalledNumbers(), (QStringList{"07", "52"}));
-    EXPECT_EQ(registry.CalledCount(), "2");
-    EXPECT_EQ(registry.NumbersLeft(), "73");
+    EXPECT_EQ(registry.CalledCount(), 2);
+    EXPECT_EQ(registry.NumbersLeft(), 73);
 }
 
 TEST_F(CallParsing, TwoSpeakersCallingTheSameNumberCountOnce) {
     Parse("HostA:  G - 52\r\nHostB:  G - 52");
     EXPECT_EQ(registry.CalledNumbers(), QStringList{"52"});
-    EXPECT_EQ(registry.CalledCount(), "1");
+    EXPECT_EQ(registry.CalledCount(), 1);
 }
 
 TEST_F(CallParsing, ANumberOfThePreviousGameIsSkippedUntilTheCardIsCleared) {
@@ -107,7 +107,7 @@ TEST_F(CallParsing, ANumberOfThePreviousGameIsSkippedUntilTheCardIsCleared) {
                              "Host: *** Starting New Game ***\r\nHost:  B - 7 ";
     Parse("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16");
     Parse(twoGames);
-    EXPECT_EQ(registry.CalledCount(), "2");
+    EXPECT_EQ(registry.CalledCount(), 2);
 
     // The same chat again, now read from its digest: the cleared registry
     // takes the current game's numbers anew.

@@ -6,43 +6,45 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace {
 
-int RedLabels(const CallRegistry& registry) {
-    int red = 0;
+int MarkedLabels(const CallRegistry& registry) {
+    int marked = 0;
     for (int i = 0; i < CallRegistry::kBoardSize; ++i)
-        red += registry.BoardColour(i) == colours::Red ? 1 : 0;
-    return red;
+        marked += registry.BoardMark(i) == Mark::Marked ? 1 : 0;
+    return marked;
 }
 
-void ExpectCounters(const CallRegistry& registry, const char* called, const char* left) {
+void ExpectCounters(const CallRegistry& registry, int called, int left) {
     EXPECT_EQ(registry.CalledCount(), called);
     EXPECT_EQ(registry.CalledCountShown(), called);
     EXPECT_EQ(registry.NumbersLeft(), left);
     EXPECT_EQ(registry.NumbersRemaining(), left);
 }
 
-TEST(CallRegistry, StartsEmptyWithFullCountersAndAnUnpaintedBoard) {
+TEST(CallRegistry, StartsEmptyWithFullCountersAndABlankBoard) {
     CallRegistry registry;
     EXPECT_TRUE(registry.CalledNumbers().isEmpty());
-    ExpectCounters(registry, "0", "75");
+    ExpectCounters(registry, 0, 75);
     for (int i = 0; i < CallRegistry::kBoardSize; ++i)
-        EXPECT_EQ(registry.BoardColour(i), colours::SystemWindowBackground);
+        EXPECT_EQ(registry.BoardMark(i), Mark::Blank);
     EXPECT_EQ(CallRegistry::BoardCaption(0), "01");
     EXPECT_EQ(CallRegistry::BoardCaption(74), "75");
 }
 
-TEST(CallRegistry, ABoardNumberPaintsItsLabelAndStepsEveryCounterOnce) {
+TEST(CallRegistry, ABoardNumberMarksItsLabelAndStepsEveryCounterOnce) {
     CallRegistry registry;
-    QSignalSpy board(&registry, &CallRegistry::boardColourChanged);
+    QSignalSpy board(&registry, &CallRegistry::boardMarkChanged);
     QSignalSpy count(&registry, &CallRegistry::calledCountChanged);
     QSignalSpy remaining(&registry, &CallRegistry::numbersRemainingChanged);
 
     registry.TakeNumber("52");
 
-    EXPECT_EQ(registry.BoardColour(51), colours::Red);
-    EXPECT_EQ(RedLabels(registry), 1);
-    ExpectCounters(registry, "1", "74");
+    EXPECT_EQ(registry.BoardMark(51), Mark::Marked);
+    EXPECT_EQ(MarkedLabels(registry), 1);
+    ExpectCounters(registry, 1, 74);
     EXPECT_EQ(registry.CalledNumbers(), QStringList{"52"});
     ASSERT_EQ(board.count(), 1);
     EXPECT_EQ(board.at(0).at(0).toInt(), 51);
@@ -52,13 +54,13 @@ TEST(CallRegistry, ABoardNumberPaintsItsLabelAndStepsEveryCounterOnce) {
 
 class NotABoardNumber : public ::testing::TestWithParam<QString> {};
 
-TEST_P(NotABoardNumber, IsRememberedButPaintsAndCountsNothing) {
+TEST_P(NotABoardNumber, IsRememberedButMarksAndCountsNothing) {
     CallRegistry registry;
-    QSignalSpy board(&registry, &CallRegistry::boardColourChanged);
+    QSignalSpy board(&registry, &CallRegistry::boardMarkChanged);
     registry.TakeNumber(GetParam());
     EXPECT_EQ(registry.CalledNumbers(), QStringList{GetParam()});
     EXPECT_TRUE(registry.Contains(GetParam()));
-    ExpectCounters(registry, "0", "75");
+    ExpectCounters(registry, 0, 75);
     EXPECT_EQ(board.count(), 0);
 }
 
@@ -75,21 +77,21 @@ TEST(CallRegistry, ContainsComparesLowerCased) {
 
 TEST(CallRegistry, ARestoredCountIsSteppedFromTheRestoredValueAlone) {
     CallRegistry registry;
-    registry.SetCalledCount("17");
+    registry.SetCalledCount(17);
     registry.TakeNumber("07");
-    EXPECT_EQ(registry.CalledCount(), "18");
-    EXPECT_EQ(registry.CalledCountShown(), "1");
-    EXPECT_EQ(registry.NumbersLeft(), "74");
+    EXPECT_EQ(registry.CalledCount(), 18);
+    EXPECT_EQ(registry.CalledCountShown(), 1);
+    EXPECT_EQ(registry.NumbersLeft(), 74);
 }
 
-TEST(CallRegistry, ACountThatIsNoNumberStepsFromZero) {
+TEST(CallRegistry, ACountRestoredAtTheTopOfItsRangeStaysThere) {
     CallRegistry registry;
-    registry.SetCalledCount("garbage");
+    registry.SetCalledCount(std::numeric_limits<int>::max());
     registry.TakeNumber("07");
-    EXPECT_EQ(registry.CalledCount(), "1");
+    EXPECT_EQ(registry.CalledCount(), std::numeric_limits<int>::max());
 }
 
-TEST(CallRegistry, ClearWhitensTheBoardForgetsTheNumbersAndResetsTheCounters) {
+TEST(CallRegistry, ClearUnmarksTheBoardForgetsTheNumbersAndResetsTheCounters) {
     CallRegistry registry;
     registry.TakeNumber("01");
     registry.TakeNumber("75");
@@ -99,16 +101,16 @@ TEST(CallRegistry, ClearWhitensTheBoardForgetsTheNumbersAndResetsTheCounters) {
     registry.clear();
 
     EXPECT_TRUE(registry.CalledNumbers().isEmpty());
-    ExpectCounters(registry, "0", "75");
+    ExpectCounters(registry, 0, 75);
     for (int i = 0; i < CallRegistry::kBoardSize; ++i)
-        EXPECT_EQ(registry.BoardColour(i), colours::White);
+        EXPECT_EQ(registry.BoardMark(i), Mark::Unmarked);
     EXPECT_EQ(left.count(), 1);
 }
 
 TEST(CallRegistry, ASecondClearAnnouncesNothing) {
     CallRegistry registry;
     registry.clear();
-    QSignalSpy board(&registry, &CallRegistry::boardColourChanged);
+    QSignalSpy board(&registry, &CallRegistry::boardMarkChanged);
     QSignalSpy numbers(&registry, &CallRegistry::calledNumbersChanged);
     QSignalSpy count(&registry, &CallRegistry::calledCountChanged);
     registry.clear();
@@ -122,8 +124,8 @@ TEST(CallRegistry, ForgettingTheNumbersKeepsCountersAndBoard) {
     registry.TakeNumber("52");
     registry.ClearCalledNumbers();
     EXPECT_FALSE(registry.Contains("52"));
-    ExpectCounters(registry, "1", "74");
-    EXPECT_EQ(registry.BoardColour(51), colours::Red);
+    ExpectCounters(registry, 1, 74);
+    EXPECT_EQ(registry.BoardMark(51), Mark::Marked);
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ namespace crash {
 
 inline QString numberText(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-// The card of writing n: every cell's text and colour depend on n.
+// The card of writing n: every cell's text and mark depend on n.
 inline void fillCard(int n, Card& card) {
     for (CellIndex i = 0; i < kCellCount; ++i) {
         card.SetCellNumber(i, numberText((n + i) % 75 + 1));
-        card.SetMarkColour(i, (n + i) % 3 == 0 ? colours::Red : colours::White);
+        card.SetCellMark(i, (n + i) % 3 == 0 ? Mark::Marked : Mark::Unmarked);
     }
 }
 
@@ -31,7 +31,7 @@ inline NumberPools::Pools poolsOf(int n) {
     return pools;
 }
 
-inline QString countOf(int n) { return QString::number(n); }
+inline int countOf(int n) { return n; }
 
 // The card file the writer saves card n to, over and over.
 inline QString cardFilePath(const QString& folder) { return folder + QStringLiteral("/Card.crd"); }

@@ -123,7 +123,7 @@ TEST(WriterCrash, AKilledRecoveryWritingLeavesTheLastOrTheNewSetWhole) {
                 ADD_FAILURE() << read.error.toStdString();
                 return -1;
             }
-            const int n = read.value->calledCount.toInt();
+            const int n = read.value->calledCount;
             Card expected;
             crash::fillCard(n, expected);
             Card restored;
@@ -131,7 +131,7 @@ TEST(WriterCrash, AKilledRecoveryWritingLeavesTheLastOrTheNewSetWhole) {
             bool whole = fromRun(n, run, previous) && read.value->pools == crash::poolsOf(n);
             for (CellIndex i = 0; i < kCellCount; ++i) {
                 whole = whole && restored.CellNumber(i) == expected.CellNumber(i) &&
-                        restored.MarkColour(i) == expected.MarkColour(i);
+                        restored.CellMark(i) == expected.CellMark(i);
             }
             if (!whole) {
                 ++tally.mixed;

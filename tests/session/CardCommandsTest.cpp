@@ -41,19 +41,19 @@ TEST_F(RunningSession, ClearCardReadiesTheSameCardForTheNextGame) {
 
     EXPECT_FALSE(values().cardRegisteredVisible);
     EXPECT_TRUE(values().newCardEnabled);
-    EXPECT_EQ(coloursOf(session->card()), ClearedGrid());
+    EXPECT_EQ(marksOf(session->card()), unmarkedButTheCentre());
     EXPECT_EQ(numbersOf(session->card()), numbers);
     EXPECT_EQ(values().bingoGameText, "<Select One>");
     EXPECT_EQ(values().jackPotGameText, "<Select One>");
     EXPECT_EQ(values().host, "Host");
     const CallRegistry& registry = session->registry();
     EXPECT_TRUE(registry.CalledNumbers().isEmpty());
-    EXPECT_EQ(registry.CalledCount(), "0");
-    EXPECT_EQ(registry.CalledCountShown(), "0");
-    EXPECT_EQ(registry.NumbersLeft(), "75");
-    EXPECT_EQ(registry.NumbersRemaining(), "75");
+    EXPECT_EQ(registry.CalledCount(), 0);
+    EXPECT_EQ(registry.CalledCountShown(), 0);
+    EXPECT_EQ(registry.NumbersLeft(), 75);
+    EXPECT_EQ(registry.NumbersRemaining(), 75);
     for (int index = 0; index < CallRegistry::kBoardSize; ++index)
-        EXPECT_EQ(registry.BoardColour(index), colours::White) << index;
+        EXPECT_EQ(registry.BoardMark(index), Mark::Unmarked) << index;
     for (const CardLine& line : kCardLines)
         for (const LineOverlays::Element& element : session->overlays().overlay(line.id))
             EXPECT_FALSE(element.visible) << static_cast<int>(line.id) << ":" << element.index;
@@ -62,8 +62,8 @@ TEST_F(RunningSession, ClearCardReadiesTheSameCardForTheNextGame) {
 
     const Loaded<RecoveryState> saved = ReadRecoveryFiles(folder.path());
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-    EXPECT_EQ(saved.value->colours, ClearedGrid());
-    EXPECT_EQ(saved.value->calledCount, "0");
+    EXPECT_EQ(saved.value->marks, unmarkedButTheCentre());
+    EXPECT_EQ(saved.value->calledCount, 0);
     EXPECT_EQ(saved.value->numbers, numbers);
 }
 
@@ -120,8 +120,8 @@ TEST_P(HandClaim, EachPressSendsTheClaimAndWritesTheRecoveryFiles) {
     EXPECT_EQ(chat.sent, (QList<SentMessage>{claim, claim}));
     const Loaded<RecoveryState> saved = ReadRecoveryFiles(folder.path());
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-    EXPECT_EQ(saved.value->colours, coloursOf(session->card()));
-    EXPECT_EQ(saved.value->calledCount, "2");
+    EXPECT_EQ(saved.value->marks, marksOf(session->card()));
+    EXPECT_EQ(saved.value->calledCount, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HandClaim,
@@ -166,7 +166,7 @@ TEST_F(RunningSession, RecoverBringsBackTheLastRunsCard) {
     session->PollCycle();
     session->claimBingo();
     const Grid<QString> numbers = numbersOf(session->card());
-    const Grid<Colour> marks = coloursOf(session->card());
+    const Grid<Mark> marks = marksOf(session->card());
     const NumberPools::Pools pools = session->pools().all();
 
     openSession(folder.path());
@@ -177,9 +177,9 @@ TEST_F(RunningSession, RecoverBringsBackTheLastRunsCard) {
 
     ASSERT_TRUE(recovered.ok) << recovered.message.toStdString();
     EXPECT_EQ(numbersOf(session->card()), numbers);
-    EXPECT_EQ(coloursOf(session->card()), marks);
+    EXPECT_EQ(marksOf(session->card()), marks);
     EXPECT_EQ(session->pools().all(), pools);
-    EXPECT_EQ(session->registry().CalledCount(), "2");
+    EXPECT_EQ(session->registry().CalledCount(), 2);
     // The overlays carry the restored numbers at once.
     EXPECT_EQ(session->overlays().overlay(LineId::ColumnO)[2].caption, numbers[22]);
 }
@@ -189,7 +189,7 @@ TEST_F(RunningSession, DamagedRecoveryFilesChangeNothing) {
     folder.writeBytes("Recover1.bak", "not a colour\r\n");
     session->markCell(0);
     const Grid<QString> numbers = numbersOf(session->card());
-    const Grid<Colour> marks = coloursOf(session->card());
+    const Grid<Mark> marks = marksOf(session->card());
     const NumberPools::Pools pools = session->pools().all();
 
     const FileOutcome recovered = session->recover();
@@ -197,7 +197,7 @@ TEST_F(RunningSession, DamagedRecoveryFilesChangeNothing) {
     EXPECT_FALSE(recovered.ok);
     EXPECT_FALSE(recovered.message.isEmpty());
     EXPECT_EQ(numbersOf(session->card()), numbers);
-    EXPECT_EQ(coloursOf(session->card()), marks);
+    EXPECT_EQ(marksOf(session->card()), marks);
     EXPECT_EQ(session->pools().all(), pools);
 }
 

@@ -16,7 +16,7 @@ namespace {
 // marks, which the poll changes either way.
 MainWindowValues controlsOf(MainWindowValues values) {
     values.bingoRemaining = {};
-    values.jackPotRemaining.clear();
+    values.jackPotRemaining = {};
     values.registrationMessage.clear();
     values.lastCall = 0;
     values.bingoToGo = {};

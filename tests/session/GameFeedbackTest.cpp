@@ -135,10 +135,7 @@ TEST_F(SessionTest, BuiltInGameFromTheStoreLeavesTheCardUnpainted) {
 
     session->chooseBingoGame(0);
 
-    Grid<Colour> expected;
-    expected.fill(colours::White);
-    expected[kCentreCell] = colours::Red;
-    EXPECT_EQ(coloursOf(session->card()), expected);
+    EXPECT_EQ(marksOf(session->card()), unmarkedButTheCentre());
     EXPECT_EQ(values().bingoGameText, "1 Line");
 }
 

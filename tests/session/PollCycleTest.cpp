@@ -53,7 +53,7 @@ TEST_F(RunningSession, GetNumbersWithAHostLocksNewCardEvenWithoutACall) {
     EXPECT_EQ(session->getNumbers(), Notice::None);
 
     EXPECT_FALSE(values().newCardEnabled);
-    EXPECT_EQ(session->registry().CalledCount(), "0");
+    EXPECT_EQ(session->registry().CalledCount(), 0);
 }
 
 TEST_F(RunningSession, AutoButtonWithoutAHostAsksForOneAndStaysOff) {
@@ -140,18 +140,18 @@ TEST_F(RunningSession, TickMarksTheCallsOfTheCurrentGameAndCountsThem) {
     const CallRegistry& registry = session->registry();
     EXPECT_EQ(registry.CalledNumbers(),
               (QStringList{numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), offCard}));
-    EXPECT_EQ(registry.CalledCount(), "6");
-    EXPECT_EQ(registry.CalledCountShown(), "6");
-    EXPECT_EQ(registry.NumbersLeft(), "69");
-    EXPECT_EQ(registry.NumbersRemaining(), "69");
-    EXPECT_EQ(registry.BoardColour(offCard.toInt() - 1), colours::Red);
-    EXPECT_NE(registry.BoardColour(numberAt(5).toInt() - 1), colours::Red);
+    EXPECT_EQ(registry.CalledCount(), 6);
+    EXPECT_EQ(registry.CalledCountShown(), 6);
+    EXPECT_EQ(registry.NumbersLeft(), 69);
+    EXPECT_EQ(registry.NumbersRemaining(), 69);
+    EXPECT_EQ(registry.BoardMark(offCard.toInt() - 1), Mark::Marked);
+    EXPECT_NE(registry.BoardMark(numberAt(5).toInt() - 1), Mark::Marked);
     EXPECT_TRUE(session->overlays().overlay(LineId::ColumnB)[0].visible);
     EXPECT_FALSE(session->overlays().overlay(LineId::Row1)[0].visible);
 
     session->PollCycle();
 
-    EXPECT_EQ(registry.CalledCount(), "6");
+    EXPECT_EQ(registry.CalledCount(), 6);
     EXPECT_EQ(registry.CalledNumbers().size(), 6);
 }
 

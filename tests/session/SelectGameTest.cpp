@@ -9,13 +9,6 @@
 
 namespace {
 
-std::set<CellIndex> redCells(const Card& card) {
-    std::set<CellIndex> cells;
-    for (CellIndex k = 0; k < kCellCount; ++k)
-        if (card.MarkColour(k) == colours::Red) cells.insert(k);
-    return cells;
-}
-
 std::set<CellIndex> redCells(const Grid<Colour>& grid) {
     std::set<CellIndex> cells;
     for (CellIndex k = 0; k < kCellCount; ++k)
@@ -23,27 +16,21 @@ std::set<CellIndex> redCells(const Grid<Colour>& grid) {
     return cells;
 }
 
-Grid<Colour> whiteWithRedCentre() {
-    Grid<Colour> grid = FilledGrid(colours::White);
-    grid[kCentreCell] = colours::Red;
-    return grid;
-}
-
 class SelectGame : public RunningSession {
 protected:
     void SetUp() override {
         RunningSession::SetUp();
         session->card().MarkCell(7);
-        session->card().SetMarkColour(8, colours::Yellow);
+        session->card().SetCellMark(8, Mark::Highlighted);
     }
 };
 
-TEST_F(SelectGame, UntwistedGameWipesTheCardAndShowsItsPatternGreen) {
+TEST_F(SelectGame, UntwistedGameWipesTheCardAndPreviewsItsPattern) {
     session->chooseBingoGame(kCornersGame);
 
-    Grid<Colour> expected = whiteWithRedCentre();
-    for (CellIndex k : kCorners) expected[k] = colours::Green;
-    EXPECT_EQ(coloursOf(session->card()), expected);
+    Grid<Mark> expected = unmarkedButTheCentre();
+    for (CellIndex k : kCorners) expected[k] = Mark::Preview;
+    EXPECT_EQ(marksOf(session->card()), expected);
     EXPECT_FALSE(session->previewShowing());
     ASSERT_TRUE(session->bingoGame());
     EXPECT_EQ(session->bingoGame()->name, "Corners");
@@ -59,11 +46,11 @@ TEST_F(SelectGame, TwistedPreviewFlashesEachOrientationForASecond) {
     EXPECT_EQ(previewTimer().interval, BingoSession::PreviewStepMs);
     for (int o = 0; o < kOrientationCount; ++o) {
         ASSERT_TRUE(session->previewShowing()) << o + 1;
-        EXPECT_EQ(redCells(session->card()), redCells(orientations[o])) << o + 1;
+        EXPECT_EQ(markedCells(), redCells(orientations[o])) << o + 1;
         previewTimer().fire();
     }
     EXPECT_FALSE(session->previewShowing());
-    EXPECT_EQ(coloursOf(session->card()), whiteWithRedCentre());
+    EXPECT_EQ(marksOf(session->card()), unmarkedButTheCentre());
     EXPECT_TRUE(session->bingoEditor().twisted());
 }
 
@@ -75,8 +62,8 @@ TEST_F(SelectGame, ANewerSelectionDuringThePreviewTakesOverTheCard) {
 
     EXPECT_FALSE(session->previewShowing());
     EXPECT_EQ(session->bingoGame()->name, "Corners");
-    EXPECT_EQ(session->card().MarkColour(0), colours::Green);
-    EXPECT_EQ(redCells(session->card()), std::set<CellIndex>{kCentreCell});
+    EXPECT_EQ(session->card().CellMark(0), Mark::Preview);
+    EXPECT_EQ(markedCells(), std::set<CellIndex>{kCentreCell});
 }
 
 TEST_F(SelectGame, ChoosingInTheEditorsOwnSelectorPlaysTheGame) {
@@ -93,22 +80,22 @@ TEST_F(SelectGame, ChoosingInTheEditorsOwnSelectorPlaysTheGame) {
 TEST_F(SelectGame, APositionWithoutARecordArmsNothing) {
     session->chooseBingoGame(kCornersGame);
     session->card().MarkCell(7);
-    const Grid<Colour> before = coloursOf(session->card());
+    const Grid<Mark> before = marksOf(session->card());
 
     session->SelectBingoGame(5);
 
-    EXPECT_EQ(coloursOf(session->card()), before);
+    EXPECT_EQ(marksOf(session->card()), before);
     EXPECT_FALSE(session->bingoGame());
 }
 
-TEST_F(SelectGame, JackPotOnlyTurnsTheCardCentreRed) {
+TEST_F(SelectGame, JackPotOnlyMarksTheCardCentre) {
     session->card().UnmarkCell(kCentreCell);
-    Grid<Colour> expected = coloursOf(session->card());
-    expected[kCentreCell] = colours::Red;
+    Grid<Mark> expected = marksOf(session->card());
+    expected[kCentreCell] = Mark::Marked;
 
     session->chooseJackPotGame(kLowBJackPot);
 
-    EXPECT_EQ(coloursOf(session->card()), expected);
+    EXPECT_EQ(marksOf(session->card()), expected);
     ASSERT_TRUE(session->jackPotGame());
     EXPECT_EQ(session->jackPotGame()->name, "Low B");
     EXPECT_EQ(session->jackPotEditor().name(), "Low B");

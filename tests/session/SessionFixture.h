@@ -45,10 +45,24 @@ inline Grid<Colour> patternOf(const std::vector<CellIndex>& cells) {
     return grid;
 }
 
-inline Grid<Colour> coloursOf(const Card& card) {
-    Grid<Colour> colours{};
-    for (CellIndex k = 0; k < kCellCount; ++k) colours[k] = card.MarkColour(k);
-    return colours;
+inline Grid<Mark> marksOf(const Card& card) {
+    Grid<Mark> marks{};
+    for (CellIndex k = 0; k < kCellCount; ++k) marks[k] = card.CellMark(k);
+    return marks;
+}
+
+// Every cell unmarked but the marked free centre: a card just wiped.
+inline Grid<Mark> unmarkedButTheCentre() {
+    Grid<Mark> marks;
+    marks.fill(Mark::Unmarked);
+    marks[kCentreCell] = Mark::Marked;
+    return marks;
+}
+
+inline CellFlags flagsOf(const std::vector<CellIndex>& cells) {
+    CellFlags flags;
+    for (CellIndex k : cells) flags.required[k] = true;
+    return flags;
 }
 
 inline Grid<QString> numbersOf(const Card& card) {

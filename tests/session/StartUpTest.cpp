@@ -30,7 +30,7 @@ TEST_F(SessionTest, StartUpDealsAFreshCardWithOnlyTheCentreMarked) {
         const int number = numberAt(k).toInt();
         EXPECT_EQ(numberAt(k).size(), 2) << k;
         EXPECT_EQ((number - 1) / 15, columnOf(k)) << k << " holds " << numberAt(k).toStdString();
-        EXPECT_EQ(session->card().MarkColour(k), colours::White) << k;
+        EXPECT_EQ(session->card().CellMark(k), Mark::Unmarked) << k;
     }
 }
 
@@ -41,8 +41,8 @@ TEST_F(SessionTest, StartUpLoadsTheGameNamesAndEmptiesThePoolsAndCalls) {
     EXPECT_EQ(values().jackPotGameNames, QStringList{"Low B"});
     for (int column = 0; column < 5; ++column) EXPECT_TRUE(session->pools().pool(column).isEmpty()) << column;
     EXPECT_TRUE(session->registry().CalledNumbers().isEmpty());
-    EXPECT_EQ(session->registry().CalledCount(), "0");
-    EXPECT_EQ(session->registry().NumbersLeft(), "75");
+    EXPECT_EQ(session->registry().CalledCount(), 0);
+    EXPECT_EQ(session->registry().NumbersLeft(), 75);
 }
 
 // The program shows its window between the two steps: the card is dealt and

@@ -181,8 +181,8 @@ TEST_F(RunningSession, NoCheckRunsWhileATwistedGameIsPreviewed) {
     EXPECT_TRUE(chat.sent.isEmpty());
     session->CheckCard();
     EXPECT_TRUE(chat.sent.isEmpty());
-    EXPECT_EQ(values().jackPotRemaining, "YY");
-    EXPECT_EQ(values().bingoRemaining[0], "YYYYY");
+    EXPECT_EQ(values().jackPotRemaining, flagsOf(kLowB));
+    EXPECT_EQ(values().bingoRemaining[0], flagsOf(kColumnB));
 }
 
 // Calls that come in while the preview shows are not lost: once it has
@@ -369,11 +369,11 @@ TEST_F(RunningSession, ClickInAutoModeChangesNoMarkButClaimsWhatThePollLeft) {
     session->PollCycle();
     session->setBingoGameText("1 Line");
     session->toggleAutoModeOnly();
-    const Grid<Colour> before = coloursOf(session->card());
+    const Grid<Mark> before = marksOf(session->card());
 
     session->markCell(7);
 
-    EXPECT_EQ(coloursOf(session->card()), before);
+    EXPECT_EQ(marksOf(session->card()), before);
     EXPECT_EQ(chat.sentTexts(), QStringList{kBingo});
 }
 

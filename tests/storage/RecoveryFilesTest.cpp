@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(RecoveryFiles, NewCardWritesTagAndNumberPairsThenTheCount) {
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 0, card).ok);
     EXPECT_TRUE(folder.readBytes("Recover.bak").startsWith("List1\r\n06\r\nList1\r\n07\r\n"));
     const QStringList lines = linesOf(folder, "Recover.bak");
     ASSERT_EQ(lines.size(), 102);
@@ -71,9 +72,9 @@ TEST_F(RecoveryFiles, NewCardWritesTagAndNumberPairsThenTheCount) {
     EXPECT_EQ(lines[101], "0");
 }
 
-TEST_F(RecoveryFiles, ColoursAreWrittenInPrintFormAndNumbersAsTheyAre) {
-    card.SetMarkColour(1, colours::SystemWindowBackground);
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
+TEST_F(RecoveryFiles, MarksAreWrittenAsColoursInPrintFormAndNumbersAsTheyAre) {
+    card.SetCellMark(1, Mark::Blank);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 0, card).ok);
     EXPECT_TRUE(folder.readBytes("Recover1.bak").startsWith(" 16777215 \r\n-2147483643 \r\n"));
     const QStringList colourLines = linesOf(folder, "Recover1.bak");
     ASSERT_EQ(colourLines.size(), 25);
@@ -83,28 +84,27 @@ TEST_F(RecoveryFiles, ColoursAreWrittenInPrintFormAndNumbersAsTheyAre) {
 }
 
 TEST_F(RecoveryFiles, EmptyPoolsWriteOnlyTheCountPairAndReadBackEmpty) {
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), {}, "17", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), {}, 17, card).ok);
     EXPECT_EQ(folder.readBytes("Recover.bak"), "Text5\r\n17\r\n");
     const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.value->pools, NumberPools::Pools{});
-    EXPECT_EQ(read.value->calledCount, "17");
+    EXPECT_EQ(read.value->calledCount, 17);
 }
 
-TEST_F(RecoveryFiles, RestoresEveryColourUnchangedWithNumbersPoolsAndCount) {
-    const std::array<Colour, 6> written = {colours::Yellow, colours::Green, colours::SystemWindowBackground,
-                                           colours::Red,    colours::White, 0x123456};
-    for (CellIndex i = 0; i < int(written.size()); ++i) card.SetMarkColour(i, written[i]);
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "23", card).ok);
+TEST_F(RecoveryFiles, RestoresEveryMarkWithNumbersPoolsAndCount) {
+    const std::array<Mark, 5> written = {Mark::Highlighted, Mark::Preview, Mark::Blank, Mark::Marked, Mark::Unmarked};
+    for (CellIndex i = 0; i < int(written.size()); ++i) card.SetCellMark(i, written[i]);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 23, card).ok);
 
     const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.value->pools, dealt.pools);
-    EXPECT_EQ(read.value->calledCount, "23");
+    EXPECT_EQ(read.value->calledCount, 23);
     Card restored;
     RestoreCard(*read.value, restored);
     for (CellIndex i = 0; i < kCellCount; ++i) {
-        EXPECT_EQ(restored.MarkColour(i), card.MarkColour(i)) << "cell " << i;
+        EXPECT_EQ(restored.CellMark(i), card.CellMark(i)) << "cell " << i;
         EXPECT_EQ(restored.CellNumber(i), dealt.numbers[i]) << "cell " << i;
     }
     EXPECT_FALSE(restored.IsMarked(0));
@@ -126,9 +126,9 @@ TEST_F(RecoveryFiles, ReadsOlderUnsealedFilesWithQuotedAndSpacedFields) {
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.value->pools[0], QStringList{"06"});
     EXPECT_EQ(read.value->pools[4], QStringList{"70"});
-    EXPECT_EQ(read.value->calledCount, "4");
-    EXPECT_EQ(read.value->colours[0], colours::Red);
-    EXPECT_EQ(read.value->colours[24], colours::SystemWindowBackground);
+    EXPECT_EQ(read.value->calledCount, 4);
+    EXPECT_EQ(read.value->marks[0], Mark::Marked);
+    EXPECT_EQ(read.value->marks[24], Mark::Blank);
     EXPECT_EQ(read.value->numbers[0], "07");
     EXPECT_EQ(read.value->numbers[24], "08");
 }
@@ -162,7 +162,7 @@ QByteArray repeatedLines(const QByteArray& line, int count) {
 class DamagedRecoveryTable : public RecoveryFiles, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedRecoveryTable, YieldsAnErrorNamingTheFileAndNoState) {
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "5", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 5, card).ok);
     GetParam().damage(folder);
     const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
     EXPECT_FALSE(read.ok());
@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ColourNotANumber",
                    unsealedWith("Recover1.bak", repeatedLines(" 255 ", 7) + "abc\r\n" + repeatedLines(" 255 ", 17)),
                    "Recover1.bak"},
+        DamageCase{"ColourOfNoMark",
+                   unsealedWith("Recover1.bak", repeatedLines(" 255 ", 5) + " 1193046 \r\n" + repeatedLines(" 255 ", 19)),
+                   "Recover1.bak"},
         DamageCase{"ColourBeyond32Bits",
                    unsealedWith("Recover1.bak", "2147483653\r\n" + repeatedLines(" 255 ", 24)), "Recover1.bak"},
         DamageCase{"TagOnTheLastLine", unsealedWith("Recover.bak", "Text5\r\n5\r\nList1\r\n06\r\nList3\r\n"),
@@ -192,6 +195,61 @@ INSTANTIATE_TEST_SUITE_P(
                    "Recover2.bak"},
         DamageCase{"SealDamaged", [](const TempFolder& f) { f.writeBytes("Recover.set", "garbage\r\n"); },
                    "Recover.set"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A set as the program writes it, with every colour a cell can be painted
+// in, is read and written again byte for byte.
+TEST_F(RecoveryFiles, ASetReadAndWrittenAgainKeepsEveryByte) {
+    const QByteArray pools = "List1\r\n06\r\nList2\r\n17\r\nList5\r\n70\r\nText5\r\n23\r\n";
+    const QByteArray colours = " 65535 \r\n 65280 \r\n-2147483643 \r\n 255 \r\n" +
+                               repeatedLines(" 16777215 ", 8) + " 255 \r\n" + repeatedLines(" 16777215 ", 12);
+    QByteArray numbers;
+    for (CellIndex i = 0; i < kCellCount; ++i)
+        numbers += (i == kCentreCell ? QByteArray("FS") : twoDigits(i + 1).toLatin1()) + "\r\n";
+    folder.writeBytes("Recover.bak", pools);
+    folder.writeBytes("Recover1.bak", colours);
+    folder.writeBytes("Recover2.bak", numbers);
+
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    Card restored;
+    RestoreCard(*read.value, restored);
+    TempFolder again;
+    ASSERT_TRUE(WriteRecoveryFiles(again.path(), read.value->pools, read.value->calledCount, restored).ok);
+
+    EXPECT_EQ(again.readBytes("Recover.bak"), pools);
+    EXPECT_EQ(again.readBytes("Recover1.bak"), colours);
+    EXPECT_EQ(again.readBytes("Recover2.bak"), numbers);
+    EXPECT_EQ(restored.CellMark(0), Mark::Highlighted);
+    EXPECT_EQ(restored.CellMark(1), Mark::Preview);
+    EXPECT_EQ(restored.CellMark(2), Mark::Blank);
+    EXPECT_EQ(restored.markedCount(), 2);
+}
+
+// The called count as the pools file holds it, and the count read from it.
+struct CountCase {
+    const char* name;
+    QByteArray field;
+    int count;
+};
+
+void PrintTo(const CountCase& count, std::ostream* out) { *out << count.name; }
+
+class CountFieldTable : public RecoveryFiles, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountFieldTable, ReadsAsAWholeNumber) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), {}, 0, card).ok);
+    unsealedWith("Recover.bak", "Text5\r\n" + GetParam().field + "\r\n")(folder);
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.value->calledCount, GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountFieldTable,
+    ::testing::Values(CountCase{"Plain", "17", 17}, CountCase{"Negative", "-3", -3},
+                      CountCase{"NoNumberCountsAsZero", "garbage", 0},
+                      CountCase{"BeyondTheRangeStaysAtItsEnd", "99999999999", std::numeric_limits<int>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A set whose writing was cut off: the files marked true hold the second
@@ -212,8 +270,8 @@ TEST_P(MixedSetTable, IsRefused) {
     Card otherCard;
     putOnCard(other, otherCard);
     otherCard.MarkCell(3);
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
-    ASSERT_TRUE(WriteRecoveryFiles(second.path(), other.pools, "9", otherCard).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 0, card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(second.path(), other.pools, 9, otherCard).ok);
     for (int k = 0; k < 4; ++k) {
         if (GetParam().fromSecond[k]) folder.writeBytes(kSetFiles[k], second.readBytes(kSetFiles[k]));
     }
@@ -233,21 +291,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecoveryFiles, WritingIntoAMissingFolderFailsAndCreatesNothing) {
     const QString missing = folder.file("gone");
-    const textfile::WriteResult result = WriteRecoveryFiles(missing, dealt.pools, "0", card);
+    const textfile::WriteResult result = WriteRecoveryFiles(missing, dealt.pools, 0, card);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(RecoveryFiles, AFailedWriteKeepsTheLastGoodFiles) {
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "0", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 0, card).ok);
     QList<QByteArray> before;
     for (const QString& name : kSetFiles) before << folder.readBytes(name);
     removeFile(folder, "Recover2.bak");
     ASSERT_TRUE(QDir(folder.path()).mkdir("Recover2.bak"));
 
     card.MarkCell(0);
-    const textfile::WriteResult result = WriteRecoveryFiles(folder.path(), {}, "3", card);
+    const textfile::WriteResult result = WriteRecoveryFiles(folder.path(), {}, 3, card);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("Recover2.bak")) << result.error.toStdString();
     for (int k = 0; k < 3; ++k) EXPECT_EQ(folder.readBytes(kSetFiles[k]), before[k]) << kSetFiles[k].toStdString();
@@ -258,7 +316,7 @@ TEST_F(RecoveryFiles, AFailedWriteKeepsTheLastGoodFiles) {
 // or changed, so the writing is refused and the last set stays as it was.
 struct UncarriedCase {
     const char* name;
-    std::function<void(NumberPools::Pools&, QString&, Card&)> put;
+    std::function<void(NumberPools::Pools&, Card&)> put;
 };
 
 void PrintTo(const UncarriedCase& uncarried, std::ostream* out) { *out << uncarried.name; }
@@ -266,33 +324,31 @@ void PrintTo(const UncarriedCase& uncarried, std::ostream* out) { *out << uncarr
 class UncarriedTextTable : public RecoveryFiles, public ::testing::WithParamInterface<UncarriedCase> {};
 
 TEST_P(UncarriedTextTable, IsRefusedBeforeWritingAndTheLastSetStays) {
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "3", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 3, card).ok);
     NumberPools::Pools pools = dealt.pools;
-    QString count = QStringLiteral("4");
-    GetParam().put(pools, count, card);
-    const textfile::WriteResult result = WriteRecoveryFiles(folder.path(), pools, count, card);
+    GetParam().put(pools, card);
+    const textfile::WriteResult result = WriteRecoveryFiles(folder.path(), pools, 4, card);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(read.value->calledCount, "3");
+    EXPECT_EQ(read.value->calledCount, 3);
     EXPECT_EQ(read.value->numbers, dealt.numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, UncarriedTextTable,
     ::testing::Values(
-        UncarriedCase{"CellWithComma", [](auto&, auto&, Card& c) { c.SetCellNumber(4, "0,7"); }},
-        UncarriedCase{"CellWithQuote", [](auto&, auto&, Card& c) { c.SetCellNumber(4, "07\""); }},
-        UncarriedCase{"CellWithBlankAtTheEnd", [](auto&, auto&, Card& c) { c.SetCellNumber(4, "07 "); }},
+        UncarriedCase{"CellWithComma", [](auto&, Card& c) { c.SetCellNumber(4, "0,7"); }},
+        UncarriedCase{"CellWithQuote", [](auto&, Card& c) { c.SetCellNumber(4, "07\""); }},
+        UncarriedCase{"CellWithBlankAtTheEnd", [](auto&, Card& c) { c.SetCellNumber(4, "07 "); }},
         UncarriedCase{"CellOutsideTheCodePage",
-                      [](auto&, auto&, Card& c) { c.SetCellNumber(4, QString::fromUtf8("\u2605")); }},
-        UncarriedCase{"PoolNumberReadingAsATag", [](NumberPools::Pools& p, auto&, Card&) { p[0][0] = "List3"; }},
-        UncarriedCase{"CountWithComma", [](auto&, QString& count, Card&) { count = "1,2"; }}),
+                      [](auto&, Card& c) { c.SetCellNumber(4, QString::fromUtf8("\u2605")); }},
+        UncarriedCase{"PoolNumberReadingAsATag", [](NumberPools::Pools& p, Card&) { p[0][0] = "List3"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecoveryFiles, AFileLargerThanAnyRecoveryFileIsRefusedUnread) {
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "3", card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 3, card).ok);
     removeFile(folder, "Recover.set");
     {
         QFile big(folder.file("Recover2.bak"));
@@ -324,15 +380,15 @@ TEST_P(CutWritingTable, ReadsOneWholeSetAndSettlingLeavesNoStaleFile) {
     Card otherCard;
     putOnCard(other, otherCard);
     TempFolder second;
-    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, "1", card).ok);
-    ASSERT_TRUE(WriteRecoveryFiles(second.path(), other.pools, "2", otherCard).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 1, card).ok);
+    ASSERT_TRUE(WriteRecoveryFiles(second.path(), other.pools, 2, otherCard).ok);
     for (int k = 0; k < 3; ++k) {
         const QString name = kSetFiles[k + 1];
         folder.writeBytes(k < GetParam().moved ? name : name + ".next", second.readBytes(name));
     }
     if (GetParam().nextSeal) folder.writeBytes("Recover.set.next", second.readBytes("Recover.set"));
 
-    const QString expectedCount = GetParam().secondCard ? "2" : "1";
+    const int expectedCount = GetParam().secondCard ? 2 : 1;
     const Loaded<RecoveryState> before = ReadRecoveryFiles(folder.path());
     ASSERT_TRUE(before.ok()) << before.error.toStdString();
     EXPECT_EQ(before.value->calledCount, expectedCount);

@@ -110,7 +110,8 @@ TEST_F(MainWindowTest, CellsShowTheCardAndEachOverlayLiesHiddenOverItsCell) {
         }
         EXPECT_EQ(cell(i)->width(), cell(i)->height()) << "square";
         EXPECT_EQ(cell(i)->text(), session->card().CellNumber(i));
-        EXPECT_EQ(cell(i)->background(), session->card().MarkColour(i));
+        // Started up: every cell white but the marked free centre.
+        EXPECT_EQ(cell(i)->background(), i == kCentreCell ? colours::Red : colours::White);
     }
     EXPECT_EQ(cell(kCentreCell)->text(), "FS");
     for (const CardLine& line : kCardLines) {
@@ -121,7 +122,8 @@ TEST_F(MainWindowTest, CellsShowTheCardAndEachOverlayLiesHiddenOverItsCell) {
             auto* overlay = control<CellLabel>(name);
             EXPECT_EQ(overlay->geometry(), cell(e.cell)->geometry());
             EXPECT_TRUE(overlay->isHidden());
-            EXPECT_EQ(overlay->background(), LineOverlays::background(e.cell));
+            // Light cyan, but red over the free centre.
+            EXPECT_EQ(overlay->background(), e.cell == kCentreCell ? colours::Red : colours::LightCyan);
             EXPECT_EQ(overlay->text(), session->card().CellNumber(e.cell));
         }
     }

@@ -172,11 +172,11 @@ TEST(TallyOfCard, OnlyTheFreeCentreWinsNoBuiltInGame) {
     for (const QString& name : kAllNames) EXPECT_FALSE(won(name, tally)) << name.toStdString();
 }
 
-TEST(TallyOfCard, CountsOnlyRedCellsAsMarked) {
+TEST(TallyOfCard, CountsOnlyMarkedCells) {
     Card card;
     markCard(card, {2, 7, 17});
-    card.SetMarkColour(22, colours::Green);
-    card.SetMarkColour(3, colours::Yellow);
+    card.SetCellMark(22, Mark::Preview);
+    card.SetCellMark(3, Mark::Highlighted);
     const LineTally tally = TallyLines(card);
     EXPECT_EQ(tally.MarkedCount, 4);
     EXPECT_EQ(tally.LineCount, 0);

@@ -71,18 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Covering{LineId::AntiDiagonal, 6, std::nullopt},
                       Covering{LineId::Diagonal, -1, std::nullopt}));
 
-TEST(LineOverlays, AreLightCyanButRedOverTheFreeCentre) {
-    const LineOverlays overlays;
-    int red = 0;
-    for (const CardLine& line : kCardLines)
-        for (const LineOverlays::Element& e : overlays.overlay(line.id)) {
-            const Colour background = LineOverlays::background(e.cell);
-            red += background == colours::Red;
-            EXPECT_EQ(background, e.cell == kCentreCell ? colours::Red : colours::LightCyan);
-        }
-    EXPECT_EQ(red, 4);
-}
-
 TEST_F(LineOverlaysTest, CaptionsCopyTheNumberOfTheCellBeneathAndAnnounceOnlyChanges) {
     for (const CardLine& line : kCardLines)
         for (const LineOverlays::Element& e : overlays.overlay(line.id))

@@ -125,7 +125,7 @@ CellFlags required(std::vector<CellIndex> cells) {
 TEST(PatternToGo, CountsRequiredCellsNotYetMarked) {
     Card card;
     markOnly(card, {0, 4});
-    card.SetMarkColour(20, colours::Green);  // the preview's green is not a mark
+    card.SetCellMark(20, Mark::Preview);  // a previewed cell is not a mark
     OrientationFlags flags{};
     flags[0] = required({0, 4, 20, 24});
 

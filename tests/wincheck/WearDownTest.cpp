@@ -22,19 +22,19 @@ protected:
     Card card;
 };
 
-TEST_F(WearDownTest, FourCornersLeaveOneYUntilTheLastCornerIsMarked) {
+TEST_F(WearDownTest, FourCornersLeaveOneCornerUntilItIsMarked) {
     OrientationFlags flags{};
     flags[0] = required({0, 4, 20, 24});
     mark({0, 4, 20});
-    card.SetMarkColour(24, colours::Green);  // a pattern preview is not a mark
+    card.SetCellMark(24, Mark::Preview);  // a pattern preview is not a mark
 
     PatternCheck check = WearDownPattern(flags, false, card);
-    EXPECT_EQ(check.remaining[0], "Y");
+    EXPECT_EQ(check.remaining[0], required({24}));
     EXPECT_FALSE(check.won);
 
     mark({24});
     check = WearDownPattern(flags, false, card);
-    EXPECT_EQ(check.remaining[0], "");
+    EXPECT_EQ(check.remaining[0], CellFlags{});
     EXPECT_TRUE(check.won);
 }
 
@@ -55,7 +55,7 @@ TEST_F(WearDownTest, ACellMarkedAndUnmarkedBetweenChecksIsNotSeen) {
     card.UnmarkCell(3);
     mark({9});
     const JackPotCheck check = WearDownJackPot(flags, card);
-    EXPECT_EQ(check.remaining, "Y");
+    EXPECT_EQ(check.remaining, required({3}));
     EXPECT_FALSE(check.won);
 }
 
@@ -73,9 +73,9 @@ TEST_F(WearDownTest, TwistedIsWonByAnyOrientationWhileTheDrawnOneStillWaits) {
     const PatternCheck check = WearDownPattern(flags, true, card);
     EXPECT_TRUE(check.won);
     EXPECT_EQ(check.examined, 8);
-    EXPECT_EQ(check.remaining[0], "Y");
-    EXPECT_EQ(check.remaining[1], "");
-    for (int o = 2; o < kOrientationCount; ++o) EXPECT_EQ(check.remaining[o], "Y") << o + 1;
+    EXPECT_EQ(check.remaining[0], required({1}));
+    EXPECT_EQ(check.remaining[1], CellFlags{});
+    for (int o = 2; o < kOrientationCount; ++o) EXPECT_EQ(check.remaining[o], flags[o]) << o + 1;
 }
 
 TEST_F(WearDownTest, UntwistedLeavesOrientationsTwoToEightAlone) {
@@ -86,9 +86,9 @@ TEST_F(WearDownTest, UntwistedLeavesOrientationsTwoToEightAlone) {
     const PatternCheck check = WearDownPattern(flags, false, card);
     EXPECT_FALSE(check.won);
     EXPECT_EQ(check.examined, 1);
-    EXPECT_EQ(check.remaining[0], "Y");
+    EXPECT_EQ(check.remaining[0], required({1}));
     for (int o = 1; o < kOrientationCount; ++o) {
-        EXPECT_EQ(check.remaining[o], "");
+        EXPECT_EQ(check.remaining[o], CellFlags{});
         EXPECT_EQ(flags[o].required, before[o].required) << o + 1;
     }
 }
@@ -103,11 +103,11 @@ TEST_F(WearDownTest, FlagsWithNothingRequiredWinAtTheFirstCheck) {
 TEST_F(WearDownTest, JackPotWearsDownAcrossChecks) {
     CellFlags flags = required({3, 9, 16});
     mark({3});
-    EXPECT_EQ(WearDownJackPot(flags, card).remaining, "YY");
+    EXPECT_EQ(WearDownJackPot(flags, card).remaining, required({9, 16}));
     card.UnmarkCell(3);
     mark({9, 16});
     const JackPotCheck check = WearDownJackPot(flags, card);
-    EXPECT_EQ(check.remaining, "");
+    EXPECT_EQ(check.remaining, CellFlags{});
     EXPECT_TRUE(check.won);
 }
 
