@@ -21,13 +21,17 @@ run: deps
 	cmake --build --preset default --target runnable
 	./scripts/run.sh
 
+# The tests keep to their own temporary folders, ports and displays, so they
+# run side by side, one per core.
+TEST_JOBS ?= $(shell nproc)
+
 test: deps
 	cmake --preset default
 	cmake --build --preset default
-	ctest --preset default
+	ctest --preset default --parallel $(TEST_JOBS)
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan --parallel $(TEST_JOBS)
 
 bench: deps
 	cmake --preset bench

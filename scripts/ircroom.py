@@ -22,6 +22,8 @@ import tempfile
 import threading
 import time
 
+from player import end_process
+
 LOOPBACK = "127.0.0.1"
 NGIRCD = "/usr/sbin/ngircd"
 SERVER_NAME = "irc.quorvane.test"
@@ -99,13 +101,7 @@ class Ngircd:
             return ""
 
     def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=5)
+        end_process(self.process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

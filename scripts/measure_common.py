@@ -83,3 +83,22 @@ class Sandbox:
 def load_line():
     with open("/proc/loadavg", encoding="ascii") as f:
         return "load average " + " ".join(f.read().split()[:3])
+
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    """User + system time of the whole process so far."""
+    with open(f"/proc/{pid}/stat", encoding="ascii") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # Fields 14 and 15 of the file (utime, stime); the split starts at field 3.
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def cpu_percent(pid, seconds):
+    """Share of one core the process used over the next `seconds`."""
+    cpu0, wall0 = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    cpu1, wall1 = cpu_seconds(pid), time.monotonic()
+    return 100.0 * (cpu1 - cpu0) / (wall1 - wall0)

@@ -13,7 +13,6 @@ scripts/measure_cpu.sh provides both.
 """
 
 import argparse
-import os
 import subprocess
 import sys
 import time
@@ -21,29 +20,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from measure_common import Sandbox, SetupError, load_line, program_folder  # noqa: E402
+from measure_common import Sandbox, SetupError, cpu_percent, load_line, program_folder  # noqa: E402
 from player import Player, Program, text_of, wait_until  # noqa: E402
 
 TRANSCRIPT_LINES = 5000
 HOST = "Host"  # the speaker of the transcript's new-game line
 TARGET_PERCENT = 10.0
-TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def cpu_seconds(pid):
-    """User + system time of the whole process so far."""
-    with open(f"/proc/{pid}/stat", encoding="ascii") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    # Fields 14 and 15 of the file (utime, stime); the split starts at field 3.
-    return (int(fields[11]) + int(fields[12])) / TICKS
-
-
-def cpu_percent(pid, seconds):
-    """Share of one core the process used over the next `seconds`."""
-    cpu0, wall0 = cpu_seconds(pid), time.monotonic()
-    time.sleep(seconds)
-    cpu1, wall1 = cpu_seconds(pid), time.monotonic()
-    return 100.0 * (cpu1 - cpu0) / (wall1 - wall0)
 
 
 def measure(sandbox, seconds):

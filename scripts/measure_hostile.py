@@ -42,8 +42,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import hostile_chat  # noqa: E402
 from hostile_chat import (ANNOUNCEMENT, CALLED_AFTER, CALLED_BEFORE, HOST, ChatFile,  # noqa: E402
                           HostileCase, call_line)
-from measure_common import Sandbox, SetupError, load_line, program_folder  # noqa: E402
-from measure_cpu import cpu_percent  # noqa: E402
+from measure_common import Sandbox, SetupError, cpu_percent, load_line, program_folder  # noqa: E402
 from player import (Player, Program, extents, keyboard, name_of, showing, text_of,  # noqa: E402
                     wait_until)
 

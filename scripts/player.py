@@ -187,6 +187,19 @@ class Program:
         _signal_group(self.process.pid, signum)
 
 
+def end_process(process, grace=5.0):
+    """Ends a helper process (None or already ended is fine): SIGTERM, and
+    SIGKILL when it has not gone within `grace` seconds."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=grace)
+
+
 class VirtualDisplay:
     """A private X server (Xvfb) nobody looks at. Xvfb picks a free display
     number itself (-displayfd): it takes the first number whose lock file
@@ -248,13 +261,7 @@ class VirtualDisplay:
             pass
 
     def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=5)
+        end_process(self.process)
 
 
 PRIVATE_SESSION = "QUORVANE_PRIVATE_SESSION"

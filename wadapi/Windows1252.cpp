@@ -1,22 +1,12 @@
 #include "Windows1252.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
+#include "Windows1252Table.h"
+
 namespace wadapi {
 namespace {
-
-// Code points of the bytes 0x80..0x9F.
-constexpr std::array<char16_t, 32> HighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t codePoint(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : byte;
-}
 
 void appendUtf8(std::string& out, char16_t point) {
     if (point < 0x80) {
@@ -29,13 +19,6 @@ void appendUtf8(std::string& out, char16_t point) {
         out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (point & 0x3F));
     }
-}
-
-char windows1252Byte(char32_t point) {
-    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return static_cast<char>(point);
-    for (std::size_t i = 0; i < HighControls.size(); ++i)
-        if (HighControls[i] == point) return static_cast<char>(0x80 + i);
-    return '?';
 }
 
 struct Decoded {
@@ -76,7 +59,7 @@ std::optional<Decoded> decodeUtf8(std::string_view bytes) {
 std::string utf8FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (const char byte : bytes) appendUtf8(out, codePoint(static_cast<unsigned char>(byte)));
+    for (const char byte : bytes) appendUtf8(out, cp1252::codePoint(static_cast<unsigned char>(byte)));
     return out;
 }
 
@@ -89,7 +72,7 @@ std::string windows1252FromWire(std::string_view bytes) {
             out += static_cast<char>(byte);
             bytes.remove_prefix(1);
         } else if (const auto decoded = decodeUtf8(bytes)) {
-            out += windows1252Byte(decoded->point);
+            out += cp1252::byteOf(decoded->point).value_or('?');  // '?' where the code page has no byte
             bytes.remove_prefix(decoded->length);
         } else {
             out += static_cast<char>(byte);  // Latin-1 (or Windows-1252) byte taken as it is

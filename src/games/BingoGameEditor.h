@@ -29,10 +29,10 @@ public:
     int recordCount() const override { return static_cast<int>(records_.size()); }
     QString recordName(int position) const override { return records_[position].name; }
 
-    EditorOutcome addGame();
-    EditorOutcome changeGame();
-    void clearGame();
-    EditorOutcome ok();
+    EditorOutcome addGame() override;
+    EditorOutcome changeGame() override;
+    void clearGame() override;
+    EditorOutcome ok() override;
 
     // The record's name, pattern, twisted flag and grids as a selection
     // shows them (a twisted game's orientations computed afresh).

@@ -55,6 +55,13 @@ public:
     virtual int recordCount() const = 0;
     virtual QString recordName(int position) const = 0;
 
+    // The editor's four buttons. Add Game adds to the editor only; the store
+    // file is written by the next Change Game or Ok.
+    virtual EditorOutcome addGame() = 0;
+    virtual EditorOutcome changeGame() = 0;
+    virtual void clearGame() = 0;
+    virtual EditorOutcome ok() = 0;
+
 signals:
     void createdChanged(bool created);
     void nameChanged(const QString& name);

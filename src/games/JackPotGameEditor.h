@@ -18,12 +18,10 @@ public:
     int recordCount() const override { return static_cast<int>(records_.size()); }
     QString recordName(int position) const override { return records_[position].name; }
 
-    // Adds to the editor only; the store file is written by the next Change
-    // or Ok.
-    EditorOutcome addGame();
-    EditorOutcome changeGame();
-    void clearGame();
-    EditorOutcome ok();
+    EditorOutcome addGame() override;
+    EditorOutcome changeGame() override;
+    void clearGame() override;
+    EditorOutcome ok() override;
 
     // The record's name and pattern.
     void showGame(int position) override;

@@ -1,8 +1,9 @@
 #include "textio/Windows1252.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
+
+#include "Windows1252Table.h"
 
 // A table of the 32 bytes 0x80..0x9F, the only ones that differ from
 // Latin-1, rather than the platform's converter: the converter for this code
@@ -16,21 +17,10 @@
 namespace windows1252 {
 namespace {
 
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 constexpr char kSubstitute = 0x1A;
 
-char16_t DecodeByte(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
-}
-
 void decodeInto(QByteArrayView bytes, QChar* out) {
-    for (const char byte : bytes) *out++ = QChar(DecodeByte(static_cast<unsigned char>(byte)));
+    for (const char byte : bytes) *out++ = QChar(cp1252::codePoint(static_cast<unsigned char>(byte)));
 }
 
 // Unicode's default-ignorable code points that have no byte here.
@@ -44,14 +34,6 @@ bool IsIgnorable(char32_t point) {
     for (const auto& [first, last] : kRanges)
         if (point >= first && point <= last) return true;
     return false;
-}
-
-// The byte for a code point, or the substitute when the code page has none.
-char EncodePoint(char32_t point) {
-    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return static_cast<char>(point);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == point) return static_cast<char>(0x80 + i);
-    return kSubstitute;
 }
 
 }  // namespace
@@ -79,7 +61,7 @@ bool decodesTo(QByteArrayView bytes, QStringView text) {
         const QStringView chars = text.sliced(from, length);
         if (chars == QLatin1StringView(bytes.sliced(from, length))) continue;
         for (qsizetype i = 0; i < length; ++i) {
-            if (chars[i].unicode() != DecodeByte(static_cast<unsigned char>(bytes[from + i]))) return false;
+            if (chars[i].unicode() != cp1252::codePoint(static_cast<unsigned char>(bytes[from + i]))) return false;
         }
     }
     return true;
@@ -96,7 +78,8 @@ QByteArray encode(QStringView text) {
         if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             point = QChar::surrogateToUcs4(unit, text[++i]);
         if (IsIgnorable(point)) continue;
-        bytes.append(unit.isSurrogate() && point <= 0xFFFF ? kSubstitute : EncodePoint(point));
+        const bool loneSurrogate = unit.isSurrogate() && point <= 0xFFFF;
+        bytes.append(loneSurrogate ? kSubstitute : cp1252::byteOf(point).value_or(kSubstitute));
     }
     return bytes;
 }

@@ -49,18 +49,7 @@ void BingoGameWindow::refreshFromModel() {
 }
 
 QVBoxLayout* BingoGameWindow::addButtons() {
-    auto* column = new QVBoxLayout;
-    column->addWidget(addButton(QStringLiteral("Command1"), tr("&Add Game"), [this] { return editor_.addGame(); }));
-    column->addWidget(
-        addButton(QStringLiteral("Command4"), tr("C&hange Game"), [this] { return editor_.changeGame(); }));
-    column->addWidget(addButton(QStringLiteral("Command3"), tr("&Clear Game"), [this] {
-        editor_.clearGame();
-        return EditorOutcome{};
-    }));
-    column->addWidget(addButton(QStringLiteral("Command2"), tr("&Ok"), [this] {
-        handBackToMainWindow();
-        return editor_.ok();
-    }));
+    QVBoxLayout* column = addCommandButtons();
     column->addWidget(addTwistedBox());
     column->addStretch(1);
     return column;

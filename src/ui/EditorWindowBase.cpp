@@ -70,6 +70,22 @@ QPushButton* EditorWindowBase::addButton(const QString& name, const QString& cap
     return button;
 }
 
+QVBoxLayout* EditorWindowBase::addCommandButtons() {
+    auto* column = new QVBoxLayout;
+    column->addWidget(addButton(QStringLiteral("Command1"), tr("&Add Game"), [this] { return editor_.addGame(); }));
+    column->addWidget(
+        addButton(QStringLiteral("Command4"), tr("C&hange Game"), [this] { return editor_.changeGame(); }));
+    column->addWidget(addButton(QStringLiteral("Command3"), tr("&Clear Game"), [this] {
+        editor_.clearGame();
+        return EditorOutcome{};
+    }));
+    column->addWidget(addButton(QStringLiteral("Command2"), tr("&Ok"), [this] {
+        handBackToMainWindow();
+        return editor_.ok();
+    }));
+    return column;
+}
+
 QLineEdit* EditorWindowBase::addNameBox(QLabel* label) {
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("Text1"));

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 class EditorWindowBase : public QWidget {
     Q_OBJECT
@@ -37,6 +38,8 @@ protected:
     QGroupBox* addFrame(const QString& name, const QString& caption);
     // Runs `action` on a click and shows the message its outcome carries.
     QPushButton* addButton(const QString& name, const QString& caption, std::function<EditorOutcome()> action);
+    // A column of the editor's Add Game, Change Game, Clear Game and Ok buttons.
+    QVBoxLayout* addCommandButtons();
     // Text1, named for the player by `label`.
     QLineEdit* addNameBox(QLabel* label);
     // Combo1, named for the player by `label`.

@@ -13,8 +13,7 @@
 // The game selector on top; the pattern below it, with the buttons and then
 // the name to its right.
 JackPotGameWindow::JackPotGameWindow(JackPotGameEditor& editor, QWidget* mainWindow)
-    : EditorWindowBase(editor, mainWindow, QStringLiteral("JackPotGame"), tr("JackPot Game")),
-      editor_(editor) {
+    : EditorWindowBase(editor, mainWindow, QStringLiteral("JackPotGame"), tr("JackPot Game")) {
     auto* layout = new QGridLayout(this);
     QLabel* gameLabel = addLabel(QStringLiteral("Label3"), tr("&JackPot Game:"));
     layout->addWidget(gameLabel, 0, 0);
@@ -29,18 +28,7 @@ JackPotGameWindow::JackPotGameWindow(JackPotGameEditor& editor, QWidget* mainWin
 }
 
 QVBoxLayout* JackPotGameWindow::addButtons() {
-    auto* column = new QVBoxLayout;
-    column->addWidget(addButton(QStringLiteral("Command1"), tr("&Add Game"), [this] { return editor_.addGame(); }));
-    column->addWidget(
-        addButton(QStringLiteral("Command4"), tr("C&hange Game"), [this] { return editor_.changeGame(); }));
-    column->addWidget(addButton(QStringLiteral("Command3"), tr("&Clear Game"), [this] {
-        editor_.clearGame();
-        return EditorOutcome{};
-    }));
-    column->addWidget(addButton(QStringLiteral("Command2"), tr("&Ok"), [this] {
-        handBackToMainWindow();
-        return editor_.ok();
-    }));
+    QVBoxLayout* column = addCommandButtons();
     column->addStretch(1);
     QLabel* nameLabel = addLabel(QStringLiteral("Label2"), tr("&Name:"));
     column->addWidget(nameLabel);

@@ -16,6 +16,4 @@ public:
 
 private:
     QVBoxLayout* addButtons();
-
-    JackPotGameEditor& editor_;
 };

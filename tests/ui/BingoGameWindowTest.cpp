@@ -1,4 +1,5 @@
 #include "Arrangement.h"
+#include "EditorWindowFixture.h"
 #include "games/BingoGameEditor.h"
 #include "games/GameStore.h"
 #include "games/GridPictures.h"
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,13 +17,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -41,75 +37,18 @@ const QList<BingoGameRecord> kStore = {
     {kStamp, ClearedGrid(), ClearedGrid(), ClearedGrid(), false, "Stamp"},
 };
 
-// Runs `action` and answers the modal message box it opens, if any; returns
-// "title|text" of the box, or "" when none appeared.
-QString messageShownBy(const std::function<void()>& action) {
-    QString shown;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->windowTitle() + '|' + box->text();
-            box->accept();
-        }
-    });
-    answer.start();
-    action();
-    return shown;
-}
-
-
-class BingoWindow : public ::testing::Test {
+class BingoWindow : public uitest::EditorWindowFixture {
 protected:
+    const QWidget& editorWindow() const override { return window; }
+
     void SetUp() override {
         ASSERT_TRUE(SaveBingoStore(folder.path(), kStore).ok);
         window.open();
     }
 
-    template <typename T = QWidget>
-    T* control(const QString& name) const {
-        T* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
-    void click(const QString& name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
-    QString clickShowingMessage(const QString& name) const {
-        return messageShownBy([&] { click(name); });
-    }
-
-    Grid<Colour> shownGrid(const QString& grid) const {
-        Grid<Colour> colours{};
-        for (CellIndex i = 0; i < kCellCount; ++i)
-            colours[i] = control<CellLabel>(QStringLiteral("%1(%2)").arg(grid).arg(i))->background();
-        return colours;
-    }
-
-    void typeName(const QString& name) const {
-        auto* box = control<QLineEdit>("Text1");
-        box->selectAll();
-        QTest::keyClicks(box, name);
-    }
-
     void draw(const Grid<Colour>& pattern) const {
         for (CellIndex k : RedCells(pattern))
             if (k != kCentreCell) click(QStringLiteral("Label1(%1)").arg(k));
-    }
-
-    // Picks item `position` from the selector's list as the player does.
-    void choose(int position) const {
-        auto* selector = control<QComboBox>("Combo1");
-        selector->showPopup();
-        QAbstractItemView* list = selector->view();
-        list->setCurrentIndex(list->model()->index(position, 0));
-        QTest::keyClick(list, Qt::Key_Return);
-    }
-
-    QStringList selectorItems() const {
-        auto* selector = control<QComboBox>("Combo1");
-        QStringList items;
-        for (int i = 0; i < selector->count(); ++i) items << selector->itemText(i);
-        return items;
     }
 
     QList<BingoGameRecord> onDisk() const { return LoadBingoStore(folder.path()); }

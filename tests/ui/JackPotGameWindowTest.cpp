@@ -1,4 +1,5 @@
 #include "Arrangement.h"
+#include "EditorWindowFixture.h"
 #include "games/GameStore.h"
 #include "games/GridPictures.h"
 #include "games/JackPotGameEditor.h"
@@ -9,18 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -34,26 +30,10 @@ const Grid<Colour> kCross = Picture({"..#..", "..#..", "#####", "..#..", "..#.."
 
 const QList<JackPotGameRecord> kStore = {{"Frame", kFrame}, {"Cross", kCross}};
 
-// Runs `action` and answers the modal message box it opens, if any; returns
-// "title|text" of the box, or "" when none appeared.
-QString messageShownBy(const std::function<void()>& action) {
-    QString shown;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->windowTitle() + '|' + box->text();
-            box->accept();
-        }
-    });
-    answer.start();
-    action();
-    return shown;
-}
-
-
-class JackPotWindow : public ::testing::Test {
+class JackPotWindow : public uitest::EditorWindowFixture {
 protected:
+    const QWidget& editorWindow() const override { return window; }
+
     // As from the main window's menu: the editor opens, the main window hides.
     void SetUp() override {
         ASSERT_TRUE(SaveJackPotStore(folder.path(), kStore).ok);
@@ -61,46 +41,7 @@ protected:
         mainWindow.hide();
     }
 
-    template <typename T = QWidget>
-    T* control(const QString& name) const {
-        T* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
-    void click(const QString& name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
-    QString clickShowingMessage(const QString& name) const {
-        return messageShownBy([&] { click(name); });
-    }
-
-    Grid<Colour> shownPattern() const {
-        Grid<Colour> colours{};
-        for (CellIndex i = 0; i < kCellCount; ++i)
-            colours[i] = control<CellLabel>(QStringLiteral("Label1(%1)").arg(i))->background();
-        return colours;
-    }
-
-    void typeName(const QString& name) const {
-        auto* box = control<QLineEdit>("Text1");
-        box->selectAll();
-        QTest::keyClicks(box, name);
-    }
-
-    // Picks item `position` from the selector's list as the player does.
-    void choose(int position) const {
-        auto* selector = control<QComboBox>("Combo1");
-        selector->showPopup();
-        QAbstractItemView* list = selector->view();
-        list->setCurrentIndex(list->model()->index(position, 0));
-        QTest::keyClick(list, Qt::Key_Return);
-    }
-
-    QStringList selectorItems() const {
-        auto* selector = control<QComboBox>("Combo1");
-        QStringList items;
-        for (int i = 0; i < selector->count(); ++i) items << selector->itemText(i);
-        return items;
-    }
+    Grid<Colour> shownPattern() const { return shownGrid(QStringLiteral("Label1")); }
 
     QList<JackPotGameRecord> onDisk() const { return LoadJackPotStore(folder.path()); }
 

@@ -41,6 +41,8 @@ CARD_K = ("03", "11", "07", "14", "01", "16", "22", "18", "29", "30",
           "70", "61", "75", "66", "68")
 # The four corner cells of card K: the numbers that win "Four Corners".
 CARD_K_CORNERS = ("03", "01", "70", "68")
+TOP_ROW = (0, 5, 10, 15, 20)  # cell indices, column by column
+BINGO_CLAIM = ("Host", "*** BINGO ***")
 
 # Generous for a sanitizer build on a busy machine; every wait is bounded.
 START_TIMEOUT = 60.0
@@ -214,6 +216,57 @@ class WholeProgramTest(unittest.TestCase):
         host_box = player.find("text", label="Host")
         wait_until(lambda: text_of(host_box) == host, STEP_TIMEOUT,
                    lambda: f'the Host box to read "{host}" (it reads {text_of(host_box)!r})')
+
+    def start_game_on_card_k(self, **env):
+        """Starts the program on card K brought back with "Recover", then
+        starts a game of the host "Host" and gets the host; returns the
+        Player."""
+        self.sandbox.write_recovery_card(CARD_K)
+        player = self.start_program(**env)
+        self.recover_card_k(player)
+        self.sandbox.say("Host: *** Starting New Game ***")
+        self.get_host(player, "Host")
+        return player
+
+    def type_bingo_game(self, player, game):
+        """Types `game` into the Bingo selector, confirms it and waits until
+        the selector keeps it; returns the selector."""
+        selector = player.find("combo box", label="Bingo Game:")
+        player.set_text(selector, game, confirm=True)
+        wait_until(lambda: text_of(selector) == game, STEP_TIMEOUT,
+                   lambda: f'the Bingo selector to keep "{game}" (it reads {text_of(selector)!r})')
+        return selector
+
+    def switch_auto_on(self, player):
+        """Presses the auto button and waits until it reads "Auto On";
+        returns the button."""
+        auto_button = player.press("Auto Off")
+        wait_until(lambda: player_name(auto_button) == "Auto On", STEP_TIMEOUT,
+                   lambda: f'the auto button to read "Auto On" (it reads {player_name(auto_button)!r})')
+        return auto_button
+
+    def wait_game_closed(self, auto_button, selector=None, after="the win"):
+        """Waits until a claim has switched auto mode off and, where a
+        selector is given, put it back to "<Select One>"."""
+        wait_until(lambda: player_name(auto_button) == "Auto Off", STEP_TIMEOUT,
+                   lambda: f'the auto button to read "Auto Off" after {after} '
+                           f'(it reads {player_name(auto_button)!r})')
+        if selector is not None:
+            wait_until(lambda: text_of(selector) == "<Select One>", STEP_TIMEOUT,
+                       lambda: f'the Bingo selector to read "<Select One>" after {after} '
+                               f'(it reads {text_of(selector)!r})')
+
+    def call_and_get_numbers(self, player, numbers, count):
+        """The host calls `numbers`; "Get Numbers" takes them and the
+        counter reaches `count`."""
+        self.sandbox.say(*calls("Host", numbers))
+        player.press("Get Numbers")
+        self.numbers_called(player, count)
+
+    def wait_outbox(self, expected):
+        """Waits until the outbox holds exactly the messages `expected`."""
+        wait_until(lambda: self.sandbox.sent() == expected, STEP_TIMEOUT,
+                   lambda: f"the outbox to hold {expected} (it holds {self.sandbox.sent()})")
 
     def _clean_up(self):
         try:

@@ -6,22 +6,17 @@ corner claims nothing, and the four corners of card K still win the game."""
 import subprocess
 
 import harness
-from harness import CARD_K, CARD_K_CORNERS, STEP_TIMEOUT, WholeProgramTest, calls, wait_until
+from harness import BINGO_CLAIM, CARD_K_CORNERS, STEP_TIMEOUT, WholeProgramTest, wait_until
 from player import extents, has_state
 
 GAME = "Four Corners"
-BINGO_CLAIM = ("Host", "*** BINGO ***")
 
 
 class EditorTwistedBox(WholeProgramTest):
 
     def test_ticking_twisted_during_play_changes_nothing_about_the_game(self):
         room = self.sandbox
-        room.write_recovery_card(CARD_K)
-        player = self.start_program()
-        self.recover_card_k(player)
-        room.say("Host: *** Starting New Game ***")
-        self.get_host(player, "Host")
+        player = self.start_game_on_card_k()
 
         selector = player.find("combo box", label="Bingo Game:")
         player.choose_item(selector, GAME)
@@ -36,16 +31,11 @@ class EditorTwistedBox(WholeProgramTest):
         wait_until(lambda: has_state(twisted, "checked"), STEP_TIMEOUT, '"Twisted" to be ticked')
 
         # 22 is no corner of card K: nothing is complete.
-        room.say(*calls("Host", ["22"]))
-        player.press("Get Numbers")
-        self.numbers_called(player, 1)
+        self.call_and_get_numbers(player, ["22"], 1)
         self.assertEqual(room.sent(), [], "a claim went out with no corner marked")
 
-        room.say(*calls("Host", CARD_K_CORNERS))
-        player.press("Get Numbers")
-        self.numbers_called(player, 5)
-        wait_until(lambda: room.sent() == [BINGO_CLAIM], STEP_TIMEOUT,
-                   lambda: f"one Bingo claim in the outbox (it holds {room.sent()})")
+        self.call_and_get_numbers(player, CARD_K_CORNERS, 5)
+        self.wait_outbox([BINGO_CLAIM])
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import time
 import harness
 from harness import START_TIMEOUT, STEP_TIMEOUT, WholeProgramTest, wait_until
 from ircroom import ANNOUNCEMENT, CLAIM, Ngircd, Tap, completing_call, called_number, registered_card
-from player import Program, name_of, text_of
+from player import Program, name_of
 
 CHANNEL = "#bingo"
 HOST = "Caller"
@@ -92,10 +92,7 @@ class IrcGame(WholeProgramTest):
                             if line.sender == PLAYER and registered_card(line.trailing)],
                    STEP_TIMEOUT, "the registration to reach the host")
 
-        selector = player.find("combo box", label="Bingo Game:")
-        player.set_text(selector, "1 Line", confirm=True)
-        wait_until(lambda: text_of(selector) == "1 Line", STEP_TIMEOUT,
-                   lambda: f'the Bingo selector to keep "1 Line" (it reads {text_of(selector)!r})')
+        self.type_bingo_game(player, "1 Line")
         auto_button = player.press("Auto Off")
         # On a loaded machine the game can be won, and auto mode ended, before
         # the button is read back; a claim on the wire shows auto mode ran.
@@ -105,9 +102,7 @@ class IrcGame(WholeProgramTest):
         winner = f"We have a winner: {PLAYER}"
         wait_until(lambda: self.host_said(winner), GAME_TIMEOUT, f'the host to say "{winner}"')
         self.log("the host announced the winner")
-        wait_until(lambda: name_of(auto_button) == "Auto Off", STEP_TIMEOUT,
-                   lambda: f'the auto button to read "Auto Off" after the win '
-                           f'(it reads {name_of(auto_button)!r})')
+        self.wait_game_closed(auto_button)
         time.sleep(SETTLE)
 
         self.assertEqual(len(self.claims_up()), 1, "claims Quorvane sent to the server")

@@ -7,11 +7,9 @@ what is on screen; every step is a key on the X display."""
 import subprocess
 
 import harness
-from harness import STEP_TIMEOUT, WholeProgramTest, calls, wait_until
+from harness import BINGO_CLAIM, STEP_TIMEOUT, TOP_ROW, WholeProgramTest, calls, wait_until
 from player import find_window_id, has_state, keyboard, name_of, text_of, type_text
-from test_one_line_claim import TOP_ROW, check_card_shape, numbers_off_card
-
-BINGO_CLAIM = ("Host", "*** BINGO ***")
+from test_one_line_claim import check_card_shape, numbers_off_card
 
 
 class KeyboardPlay(WholeProgramTest):

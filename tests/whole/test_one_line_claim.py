@@ -5,12 +5,10 @@ the host exactly once, when the first row is complete and not before."""
 import time
 
 import harness
-from harness import STEP_TIMEOUT, WholeProgramTest, calls, wait_until
-from player import name_of, text_of
+from harness import BINGO_CLAIM, STEP_TIMEOUT, TOP_ROW, WholeProgramTest, calls, wait_until
+from player import name_of
 
 COLUMN_RANGES = [(1, 15), (16, 30), (31, 45), (46, 60), (61, 75)]
-TOP_ROW = (0, 5, 10, 15, 20)  # cell indices, column by column
-BINGO_CLAIM = ("Host", "*** BINGO ***")
 
 
 def check_card_shape(test, cells):
@@ -60,19 +58,14 @@ class OneLineClaim(WholeProgramTest):
         room.say("Host: *** Starting New Game ***")
         self.get_host(player, "Host")
 
-        selector = player.find("combo box", label="Bingo Game:")
-        player.set_text(selector, "1 Line", confirm=True)
-        wait_until(lambda: text_of(selector) == "1 Line", STEP_TIMEOUT,
-                   lambda: f'the Bingo selector to keep "1 Line" (it reads {text_of(selector)!r})')
+        selector = self.type_bingo_game(player, "1 Line")
 
         # Four of the top row and two numbers that are not on the card.
         row = [cells[index] for index in TOP_ROW]
         strangers = numbers_off_card(cells, (0, 4))
         room.say(*calls("Host", row[:4] + strangers))
 
-        auto_button = player.press("Auto Off")
-        wait_until(lambda: name_of(auto_button) == "Auto On", STEP_TIMEOUT,
-                   lambda: f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
+        auto_button = self.switch_auto_on(player)
 
         called = player.label_beside("Numbers Called")
         left = player.label_beside("Numbers Left")
@@ -88,12 +81,7 @@ class OneLineClaim(WholeProgramTest):
         self.log("claim sent")
 
         # The win ends auto mode and the selection, so nothing claims again.
-        wait_until(lambda: name_of(auto_button) == "Auto Off", STEP_TIMEOUT,
-                   lambda: f'the auto button to read "Auto Off" after the win '
-                           f'(it reads {name_of(auto_button)!r})')
-        wait_until(lambda: text_of(selector) == "<Select One>", STEP_TIMEOUT,
-                   lambda: f'the Bingo selector to read "<Select One>" after the win '
-                   f'(it reads {text_of(selector)!r})')
+        self.wait_game_closed(auto_button, selector)
         time.sleep(0.5)
         self.assertEqual(room.sent(), [BINGO_CLAIM])
 

@@ -3,22 +3,16 @@ chosen, its final "s" deleted in the selector and typed again, the calls of
 the four corners of card K claim the game."""
 
 import harness
-from harness import CARD_K, CARD_K_CORNERS, STEP_TIMEOUT, WholeProgramTest, calls, wait_until
+from harness import BINGO_CLAIM, CARD_K_CORNERS, STEP_TIMEOUT, WholeProgramTest, wait_until
 from player import edit_part, keyboard, text_of, type_text
 
 GAME = "Four Corners"
-BINGO_CLAIM = ("Host", "*** BINGO ***")
 
 
 class RetypedGameName(WholeProgramTest):
 
     def test_the_chosen_game_is_claimed_after_its_name_is_retyped(self):
-        room = self.sandbox
-        room.write_recovery_card(CARD_K)
-        player = self.start_program()
-        self.recover_card_k(player)
-        room.say("Host: *** Starting New Game ***")
-        self.get_host(player, "Host")
+        player = self.start_game_on_card_k()
 
         selector = player.find("combo box", label="Bingo Game:")
         player.choose_item(selector, GAME)
@@ -30,11 +24,8 @@ class RetypedGameName(WholeProgramTest):
         wait_until(lambda: text_of(selector) == GAME, STEP_TIMEOUT,
                    lambda: f'the selector to read "{GAME}" (it reads {text_of(selector)!r})')
 
-        room.say(*calls("Host", CARD_K_CORNERS))
-        player.press("Get Numbers")
-        self.numbers_called(player, 4)
-        wait_until(lambda: room.sent() == [BINGO_CLAIM], STEP_TIMEOUT,
-                   lambda: f"one Bingo claim in the outbox (it holds {room.sent()})")
+        self.call_and_get_numbers(player, CARD_K_CORNERS, 4)
+        self.wait_outbox([BINGO_CLAIM])
 
 
 if __name__ == "__main__":

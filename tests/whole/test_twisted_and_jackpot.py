@@ -8,7 +8,7 @@ import time
 from pathlib import Path
 
 import harness
-from harness import STEP_TIMEOUT, WholeProgramTest, calls, wait_until
+from harness import BINGO_CLAIM, STEP_TIMEOUT, WholeProgramTest, calls, wait_until
 from player import labelled_by, name_of, text_of
 
 DATA = Path(__file__).resolve().parents[2] / "data"
@@ -17,7 +17,6 @@ JACKPOT_GAME = "Letter X"
 TARGET_ORIENTATION = 7        # the pattern mirrored top to bottom
 CENTRE = 12
 JACKPOT_CLAIM = ("Host", "*** JACKPOT ***")
-BINGO_CLAIM = ("Host", "*** BINGO ***")
 RED = (255, 0, 0)
 WHITE = (255, 255, 255)
 OVERLAY = (128, 255, 255)     # light cyan, laid over the cells of a completed line
@@ -125,9 +124,7 @@ class TwistedAndJackPot(WholeProgramTest):
                          "choosing the JackPot game changed the marks on the card")
 
         room.say(*calls("Host", [cells[index] for index in first_cells]))
-        auto_button = player.press("Auto Off")
-        wait_until(lambda: name_of(auto_button) == "Auto On", STEP_TIMEOUT,
-                   lambda: f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
+        auto_button = self.switch_auto_on(player)
         called = player.label_beside("Numbers Called")
         expected = str(len(first_cells))
         wait_until(lambda: name_of(called) == expected, STEP_TIMEOUT,
@@ -142,9 +139,7 @@ class TwistedAndJackPot(WholeProgramTest):
         room.say(*calls("Host", [cells[last_cell]]))
         wait_until(lambda: BINGO_CLAIM in room.sent(), STEP_TIMEOUT,
                    lambda: f"the claim *** BINGO *** in the outbox (it holds {room.sent()})")
-        wait_until(lambda: name_of(auto_button) == "Auto Off", STEP_TIMEOUT,
-                   lambda: f'the auto button to read "Auto Off" after the win '
-                   f'(it reads {name_of(auto_button)!r})')
+        self.wait_game_closed(auto_button)
         time.sleep(0.5)  # a repeated claim would show by now
         self.assertEqual(room.sent(), [JACKPOT_CLAIM, BINGO_CLAIM],
                          "expected the JackPot claim and then the Bingo claim, once each")

@@ -6,11 +6,8 @@ goes out at a later poll once the outbox can be written."""
 import time
 
 import harness
-from harness import CARD_K, STEP_TIMEOUT, WholeProgramTest, calls, wait_until
+from harness import BINGO_CLAIM, CARD_K, STEP_TIMEOUT, TOP_ROW, WholeProgramTest, calls, wait_until
 from player import name_of, text_of
-
-TOP_ROW = (0, 5, 10, 15, 20)  # cell indices, column by column
-BINGO_CLAIM = ("Host", "*** BINGO ***")
 
 
 class UnsentClaim(WholeProgramTest):
@@ -19,20 +16,9 @@ class UnsentClaim(WholeProgramTest):
         room = self.sandbox
         outbox_folder = room.root / "not-yet"
         room.outbox = outbox_folder / "outbox.txt"
-        room.write_recovery_card(CARD_K)
-        player = self.start_program(WADAPI_OUTBOX=str(room.outbox))
-        self.recover_card_k(player)
-
-        room.say("Host: *** Starting New Game ***")
-        self.get_host(player, "Host")
-        selector = player.find("combo box", label="Bingo Game:")
-        player.set_text(selector, "1 Line", confirm=True)
-        wait_until(lambda: text_of(selector) == "1 Line", STEP_TIMEOUT,
-                   lambda: f'the Bingo selector to keep "1 Line" (it reads {text_of(selector)!r})')
-
-        auto_button = player.press("Auto Off")
-        wait_until(lambda: name_of(auto_button) == "Auto On", STEP_TIMEOUT,
-                   lambda: f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
+        player = self.start_game_on_card_k(WADAPI_OUTBOX=str(room.outbox))
+        selector = self.type_bingo_game(player, "1 Line")
+        auto_button = self.switch_auto_on(player)
         status_line = player.find("status bar")
         self.assertNotIn("NOT sent", name_of(status_line))
 
@@ -55,12 +41,7 @@ class UnsentClaim(WholeProgramTest):
         outbox_folder.mkdir()
         wait_until(lambda: BINGO_CLAIM in room.sent(), STEP_TIMEOUT,
                    "the claim *** BINGO *** to the host in the outbox")
-        wait_until(lambda: name_of(auto_button) == "Auto Off", STEP_TIMEOUT,
-                   lambda: f'the auto button to read "Auto Off" after the claim '
-                           f'(it reads {name_of(auto_button)!r})')
-        wait_until(lambda: text_of(selector) == "<Select One>", STEP_TIMEOUT,
-                   lambda: f'the Bingo selector to read "<Select One>" after the claim '
-                           f'(it reads {text_of(selector)!r})')
+        self.wait_game_closed(auto_button, selector, after="the claim")
         wait_until(lambda: "NOT sent" not in name_of(status_line), STEP_TIMEOUT,
                    lambda: f"the status line to drop the failure (it reads {name_of(status_line)!r})")
         time.sleep(0.5)
