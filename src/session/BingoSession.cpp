@@ -128,7 +128,7 @@ FileOutcome BingoSession::saveCard(const QString& path) {
     const QString target = WithCardExtension(path);
     const textfile::WriteResult written = SaveCardFile(target, card_);
     if (written.ok) return {};
-    return {false, tr("The card file \"%1\" could not be written: %2").arg(target, written.error)};
+    return {false, written.error};  // it names the file already
 }
 
 FileOutcome BingoSession::loadCard(const QString& path) {

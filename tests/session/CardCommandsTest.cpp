@@ -222,4 +222,14 @@ TEST_F(SessionTest, RecoveryWriteFailureIsReportedOnceUntilAWriteSucceeds) {
     EXPECT_EQ(problems.count(), 2);
 }
 
+TEST_F(RunningSession, AFailedCardSaveNamesTheFileOnceAndTheCause) {
+    const QString path = folder.path() + "/no such folder/card.crd";
+
+    const FileOutcome saved = session->saveCard(path);
+
+    ASSERT_FALSE(saved.ok);
+    EXPECT_EQ(saved.message.count(QStringLiteral("card.crd")), 1) << saved.message.toStdString();
+    EXPECT_EQ(saved.message.count(QStringLiteral("could not be")), 1) << saved.message.toStdString();
+}
+
 }  // namespace
