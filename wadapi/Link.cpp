@@ -2,7 +2,7 @@
 
 #include "DemoRoom.h"
 #include "FileRoom.h"
-#include "IrcRoom.h"
+#include "IrcModuleLoader.h"
 #include "Settings.h"
 
 #include <cstdio>
@@ -27,7 +27,7 @@ std::unique_ptr<Room> openRoom(const Settings& settings, std::string& error) {
         return std::make_unique<FileRoom>(settings.transcriptPath, settings.outboxPath,
                                           settings.busyFlagPath, settings.echo);
     case RoomKind::Irc:
-        return IrcRoom::open(settings.irc, settings.echo, error);
+        return openIrcRoomModule(settings.irc, settings.echo, error);
     case RoomKind::Unknown:
         break;
     }

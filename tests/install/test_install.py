@@ -1,5 +1,6 @@
 """The installed program: `cmake --install` into a temporary prefix puts the
-program, its chat library, the starter stores, the desktop file, icon and
+program, its chat library with the IRC room's module (which the installed
+library loads), the starter stores, the desktop file, icon and
 AppStream metadata in place; `--help` and `--version` answer without a
 display; and a program whose folder is read-only keeps the player's files in
 the player's data folder: seeded on the first start, found (and left as
@@ -12,6 +13,7 @@ import os
 import pwd
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
@@ -23,6 +25,21 @@ from pathlib import Path
 BUILD = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else None
 STORES = ("Quorvane.bak", "JackPotCrd.bak")
 START_TIMEOUT = 30.0
+LIBRARIES = ("libwadapi.so", "libwadapi-irc.so")
+
+# Starts the chat library given as argv[1] in the room its WADAPI_* variables
+# name, as the program would; exits with InitDDE's result after printing
+# WadapiLastError.
+START_LIBRARY = r"""
+import ctypes, sys
+library = ctypes.CDLL(sys.argv[1])
+library.InitDDE.restype = ctypes.c_int16
+library.WadapiLastError.restype = ctypes.c_char_p
+result = library.InitDDE(None, None, None, None)
+print(library.WadapiLastError().decode(errors="replace"), end="")
+library.KillDDE()
+sys.exit(result)
+"""
 
 
 def wait_for(predicate, timeout, what):
@@ -54,7 +71,7 @@ class InstalledProgram(unittest.TestCase):
         shutil.rmtree(cls.root, ignore_errors=True)
 
     def test_everything_is_in_its_place(self):
-        for name in ("quorvane", "libwadapi.so") + STORES:
+        for name in ("quorvane",) + LIBRARIES + STORES:
             self.assertTrue((self.folder / name).is_file(), name)
         host = self.prefix / "bin" / "quorvane-host"
         if (BUILD / "bin" / "quorvane-host").exists():
@@ -98,9 +115,21 @@ class InstalledProgram(unittest.TestCase):
         self.assertIsNone(second.poll(), "the second start ended early")
         self.stop(second)
         self.assertEqual({p.name: p.stat().st_mtime for p in data.iterdir()}, before)
-        installed = {"quorvane", "libwadapi.so", "quorvane-host", *STORES}
+        installed = {"quorvane", "quorvane-host", *LIBRARIES, *STORES}
         self.assertEqual({p.name for p in self.folder.iterdir()} - installed, set(),
                          "the program wrote into its own read-only folder")
+
+    def test_the_installed_library_opens_the_irc_room_from_its_module(self):
+        with socket.socket() as server, tempfile.TemporaryDirectory() as config:
+            server.bind(("127.0.0.1", 0))
+            server.listen()
+            env = {k: v for k, v in os.environ.items() if not k.startswith("WADAPI_")}
+            env.update(WADAPI_ROOM="irc", WADAPI_IRC_NICK="player", XDG_CONFIG_HOME=config,
+                       WADAPI_IRC_URL=f"irc://127.0.0.1:{server.getsockname()[1]}/#bingo")
+            done = subprocess.run([sys.executable, "-c", START_LIBRARY, str(self.folder / "libwadapi.so")],
+                                  env=env, capture_output=True, text=True, timeout=START_TIMEOUT)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertEqual(done.stdout, "")
 
     # --- helpers ---------------------------------------------------------------
 

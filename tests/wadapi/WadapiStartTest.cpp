@@ -1,15 +1,19 @@
 // Starting the library in the irc room through the real libwadapi.so: a bad
 // setting keeps the link down and WadapiLastError says why; the settings
-// file stands in for variables, and variables win over it.
+// file stands in for variables, and variables win over it. The irc room's
+// module is loaded only from the library's own folder, and a missing or
+// broken one is reported.
 
 #include "IrcRoomUnderTest.h"
 #include "LoopbackSocket.h"
+#include "chat/WadapiLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -76,6 +80,58 @@ TEST(WadapiStart, SuccessLeavesNoError) {
     EXPECT_TRUE(room.start());
     EXPECT_EQ(lastError(), "");
 }
+
+// What stands beside a copy of libwadapi.so in place of the irc room's module.
+struct ModuleCase {
+    const char* name;
+    // Bytes of the module file, or nullptr for none; "<library>" for a copy of
+    // libwadapi.so, a sound library that lacks the module's entry point.
+    const char* module;
+    const char* reason;
+};
+
+void PrintTo(const ModuleCase& c, std::ostream* out) { *out << c.name; }
+
+class BadIrcModule : public ::testing::TestWithParam<ModuleCase> {};
+
+TEST_P(BadIrcModule, KeepsTheLinkDownAndSaysWhy) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString library = QStringLiteral(QUORVANE_RUNTIME_DIR "/libwadapi.so");
+    ASSERT_TRUE(QFile::copy(library, folder.filePath("libwadapi.so")));
+    const QString module = folder.filePath("libwadapi-irc.so");
+    if (GetParam().module == QByteArray("<library>")) {
+        ASSERT_TRUE(QFile::copy(library, module));
+    } else if (GetParam().module) {
+        QFile file(module);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().module);
+    }
+    loopback::Listener silent;
+    LibrarySettings settings;
+    settings.set("WADAPI_ROOM", "irc");
+    settings.set("WADAPI_IRC_URL", ircUrl(silent.port()));
+    settings.set("WADAPI_IRC_NICK", "player");
+
+    WadapiLibrary copy(folder.path());
+    ASSERT_TRUE(copy.isLoaded()) << copy.errorString().toStdString();
+    EXPECT_NE(copy.InitDDE("Quorvane", nullptr, nullptr, nullptr), 0);
+    // Only the module beside this copy is tried, by its full path: never the
+    // build's good one, nor one found on a search path.
+    const QString reason = copy.lastFailureReason();
+    EXPECT_TRUE(reason.startsWith("the IRC room module libwadapi-irc.so could not be loaded: " + module))
+        << reason.toStdString();
+    EXPECT_TRUE(reason.contains(GetParam().reason)) << reason.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Module, BadIrcModule,
+    ::testing::Values(ModuleCase{"Missing", nullptr, "No such file"},
+                      ModuleCase{"NotALibrary",
+                                 "This file stands where the module should be, but it holds text, not code.\n",
+                                 "invalid ELF header"},
+                      ModuleCase{"NoEntryPoint", "<library>", "undefined symbol: wadapi_irc_open_room"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class SettingsFile : public ::testing::Test {
 protected:
