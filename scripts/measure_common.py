@@ -19,7 +19,7 @@ ROOT = Path(__file__).resolve().parents[1]
 BENCH_FILES = ROOT / "build" / "bench" / "bench" / "quorvane_bench_files"
 # The optimised program of the bench preset first, else the default build.
 PROGRAM_FOLDERS = (ROOT / "build" / "bench" / "bin", ROOT / "build" / "default" / "bin")
-PROGRAM_FILES = ("quorvane", "libwadapi.so")
+PROGRAM_FILES = ("quorvane", "libwadapi.so", "libwadapi-irc.so")
 STORE_FILES = ("Quorvane.bak", "JackPotCrd.bak")
 
 

@@ -29,7 +29,7 @@ import player  # noqa: E402  (the path above makes it importable)
 from player import Player, Program, text_of, wait_until  # noqa: E402,F401
 from player import name_of as player_name  # noqa: E402
 
-PROGRAM_FILES = ("quorvane", "libwadapi.so")
+PROGRAM_FILES = ("quorvane", "libwadapi.so", "libwadapi-irc.so")
 STORE_FILES = ("Quorvane.bak", "JackPotCrd.bak")
 RECOVERY_FILES = ("Recover.bak", "Recover1.bak", "Recover2.bak")
 LINE_END = "\r\n"
