@@ -21,7 +21,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from measure_common import Sandbox, SetupError, cpu_percent, load_line, program_folder  # noqa: E402
-from player import Player, Program, text_of, wait_until  # noqa: E402
+from player import Player, Program, text_of  # noqa: E402
 
 TRANSCRIPT_LINES = 5000
 HOST = "Host"  # the speaker of the transcript's new-game line
@@ -33,14 +33,10 @@ def measure(sandbox, seconds):
     try:
         player = Player(program)
         player.attach()
-        player.window("Bingo Card")
-        player.press("Get Host")
-        host = player.find("text", label="Host")
-        wait_until(lambda: text_of(host) == HOST, 30, f'the host box to read "{HOST}"')
+        player.get_host(lambda shown: shown == HOST)
         time.sleep(1)
         idle = cpu_percent(program.pid, 5)
-        player.press("Auto Off")
-        player.find("push button", name="Auto On")
+        player.auto_on()
         time.sleep(1)
         busy = cpu_percent(program.pid, seconds)
         # Evidence that the polls ran: the calls they took.

@@ -551,6 +551,20 @@ class Player:
         action.doAction(0)
         return acc
 
+    def get_host(self, shown, timeout=60.0):
+        """Presses "Get Host" in the main window and waits until the Host
+        box's text passes `shown`, a test of that text."""
+        self.window("Bingo Card")
+        self.press("Get Host")
+        box = self.find("text", label="Host")
+        wait_until(lambda: shown(text_of(box)), timeout,
+                   lambda: f"the Host box to show the host (it reads {text_of(box)!r})")
+
+    def auto_on(self):
+        """Turns auto mode on with the main window's button."""
+        self.press("Auto Off")
+        self.find("push button", name="Auto On")
+
     def set_text(self, control, text, confirm=False, timeout=10.0):
         """Puts text into a text box or an editable selector and checks that
         it reads back. With confirm, presses Enter in it afterwards, as a
