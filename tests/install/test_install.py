@@ -51,6 +51,15 @@ def wait_for(predicate, timeout, what):
         time.sleep(0.05)
 
 
+def sanitizer_runtimes(library):
+    """The sanitizer runtimes a sanitizer build of `library` links, as
+    LD_PRELOAD names them: they must come first in a process (here Python)
+    that was not built with them. Empty for a plain build."""
+    listed = subprocess.run(["ldd", str(library)], capture_output=True, text=True, check=True).stdout
+    return " ".join(parts[2] for parts in (line.split() for line in listed.splitlines())
+                    if len(parts) > 2 and parts[0].startswith(("libasan", "libubsan")))
+
+
 class InstalledProgram(unittest.TestCase):
 
     @classmethod
@@ -126,7 +135,11 @@ class InstalledProgram(unittest.TestCase):
             env = {k: v for k, v in os.environ.items() if not k.startswith("WADAPI_")}
             env.update(WADAPI_ROOM="irc", WADAPI_IRC_NICK="player", XDG_CONFIG_HOME=config,
                        WADAPI_IRC_URL=f"irc://127.0.0.1:{server.getsockname()[1]}/#bingo")
-            done = subprocess.run([sys.executable, "-c", START_LIBRARY, str(self.folder / "libwadapi.so")],
+            library = self.folder / "libwadapi.so"
+            runtimes = sanitizer_runtimes(library)
+            if runtimes:
+                env["LD_PRELOAD"] = runtimes
+            done = subprocess.run([sys.executable, "-c", START_LIBRARY, str(library)],
                                   env=env, capture_output=True, text=True, timeout=START_TIMEOUT)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         self.assertEqual(done.stdout, "")
