@@ -11,7 +11,6 @@
 #include "chat/CallRegistry.h"
 #include "chat/TextRules.h"
 #include "chat/TranscriptScan.h"
-#include "textio/Windows1252.h"
 
 #include <QSet>
 
@@ -32,7 +31,7 @@ void Require(bool condition) {
 // The cut rule read literally: find the first announcement, drop through the
 // line break after it and one more character, or two characters when no
 // line break follows; repeat while an announcement is left.
-QString TrimStepByStep(QString text) {
+QByteArray TrimStepByStep(QByteArray text) {
     while (text.contains(kNewGameAnnouncement)) {
         const qsizetype at = text.indexOf(kNewGameAnnouncement);
         const qsizetype lineBreak = text.indexOf(kLineBreak, at + 20);
@@ -77,9 +76,8 @@ void CheckRegistry(const CallRegistry& registry, const Card& card) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString chat =
-        windows1252::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
-    if (chat.size() <= kStepByStepLimit) Require(TrimToLastGame(chat) == TrimStepByStep(chat));
+    const QByteArray chat(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (chat.size() <= kStepByStepLimit) Require(chat.mid(LastGameStart(chat)) == TrimStepByStep(chat));
 
     Card card;
     FillCard(card);

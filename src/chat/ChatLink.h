@@ -2,12 +2,15 @@
 // The program's one layer over the chat library: starts and stops it, fetches
 // the whole chat text into `Transcript`, and sends a text to one chat user,
 // each operation under the retry rule. Texts are QString inside and
-// Windows-1252 at the library border.
+// Windows-1252 at the library border; the chat text alone stays in its
+// Windows-1252 bytes, which the chat rules read as they are (a chat may be
+// megabytes long, and each character then takes one byte, not two).
 
 #include "chat/ChatLibrary.h"
 #include "chat/ChatLinkDecoder.h"
 #include "chat/LinkStatus.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -40,8 +43,7 @@ public:
     // Command 2: delivers text to the chat user named user.
     LinkStatus SendToUser(const QString& user, const QString& text);
 
-    const QString& Transcript() const { return transcript_; }
-    void SetTranscript(const QString& text) { transcript_ = text; }
+    const QByteArray& Transcript() const { return transcript_; }
     void ClearTranscript() { transcript_.clear(); }
     const QString& DapiStatus() const { return status_; }
 
@@ -56,7 +58,7 @@ private:
     LinkStatus retry(Operation operation);
 
     std::unique_ptr<ChatLibrary> library_;
-    QString transcript_;
+    QByteArray transcript_;
     QString status_;
     bool started_ = false;
     ChatLinkDecoder decoder_;

@@ -1,11 +1,7 @@
 #include "chat/ChatLinkDecoder.h"
 
-#include "textio/Windows1252.h"
-
 namespace {
 
-// Each Windows-1252 byte decodes to exactly one character, so the cut can be
-// measured in bytes before anything is decoded.
 qsizetype keptLength(QByteArrayView text) {
     qsizetype length = text.size();
     // A NUL at 1-based position n > 5 keeps the first n - 5 characters.
@@ -19,22 +15,21 @@ qsizetype keptLength(QByteArrayView text) {
 bool ChatLinkDecoder::extendsLast(QByteArrayView delivered) const {
     const qsizetype kept = lastTranscript_.size();
     if (delivered.size() < kept + lastCut_.size()) return false;
-    return delivered.sliced(kept, lastCut_.size()) == lastCut_ &&
-           windows1252::decodesTo(delivered.first(kept), lastTranscript_);
+    return delivered.sliced(kept, lastCut_.size()) == lastCut_ && delivered.first(kept) == lastTranscript_;
 }
 
-QString ChatLinkDecoder::transcriptFor(QByteArrayView delivered) {
+QByteArray ChatLinkDecoder::transcriptFor(QByteArrayView delivered) {
     const qsizetype lastKept = lastTranscript_.size();
     const bool extends = extendsLast(delivered);
     if (extends && delivered.size() == lastKept + lastCut_.size()) return lastTranscript_;
 
     const qsizetype kept = keptLength(delivered);
     if (extends && kept >= lastKept) {
-        windows1252::appendDecoded(delivered.sliced(lastKept, kept - lastKept), lastTranscript_);
+        lastTranscript_.append(delivered.sliced(lastKept, kept - lastKept));
     } else {
         // Let go of the old text before the new one is made, not after.
-        lastTranscript_ = QString();
-        lastTranscript_ = windows1252::decode(delivered.first(kept));
+        lastTranscript_ = QByteArray();
+        lastTranscript_ = delivered.first(kept).toByteArray();
     }
     lastCut_ = delivered.sliced(kept).toByteArray();
     return lastTranscript_;

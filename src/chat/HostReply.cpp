@@ -1,25 +1,30 @@
 #include "chat/HostReply.h"
 
+#include "textio/Windows1252.h"
+
 namespace {
 
 // Where the last line starting with `prefix` starts, or -1.
-qsizetype lastLineStart(const QString& chat, const QString& prefix) {
-    const qsizetype found = chat.lastIndexOf(QLatin1Char('\n') + prefix);
+qsizetype lastLineStart(QByteArrayView chat, const QByteArray& prefix) {
+    const qsizetype found = chat.lastIndexOf('\n' + prefix);
     if (found >= 0) return found + 1;
     return chat.startsWith(prefix) ? 0 : -1;
 }
 
 }  // namespace
 
-std::optional<QString> HostReplyAfterOurLast(const QString& chat, const QString& host) {
+std::optional<QString> HostReplyAfterOurLast(QByteArrayView chat, const QString& host) {
     if (host.isEmpty()) return std::nullopt;
-    const qsizetype ours = lastLineStart(chat, QStringLiteral("ESP to ") + host + QStringLiteral(": "));
+    // A name typed with a character the chat cannot carry is nobody's in it.
+    const QByteArray name = windows1252::encode(host);
+    if (windows1252::decode(name) != host) return std::nullopt;
+    const qsizetype ours = lastLineStart(chat, "ESP to " + name + ": ");
     if (ours < 0) return std::nullopt;
-    const QString theirs = QStringLiteral("\nESP from ") + host + QStringLiteral(": ");
+    const QByteArray theirs = "\nESP from " + name + ": ";
     const qsizetype found = chat.indexOf(theirs, ours);
     if (found < 0) return std::nullopt;
     const qsizetype start = found + theirs.size();
-    qsizetype end = chat.indexOf(QLatin1Char('\n'), start);
+    qsizetype end = chat.indexOf('\n', start);
     if (end < 0) end = chat.size();
-    return chat.mid(start, end - start).trimmed();
+    return windows1252::decode(chat.sliced(start, end - start)).trimmed();
 }

@@ -13,10 +13,10 @@ constexpr qsizetype kCutAfterBreak = 3;
 // Where the announcement first occurs from `from` on, or -1. Looks for its
 // first character alone, which is rare in chat and fast to find, instead of
 // comparing the whole announcement at every position of a long transcript.
-qsizetype IndexOfAnnouncement(QStringView text, qsizetype from) {
-    const QChar first = kNewGameAnnouncement[0];
+qsizetype IndexOfAnnouncement(QByteArrayView text, qsizetype from) {
+    const char first = kNewGameAnnouncement[0];
     for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
-        if (text.mid(at).startsWith(kNewGameAnnouncement)) return at;
+        if (text.sliced(at).startsWith(kNewGameAnnouncement)) return at;
     }
     return -1;
 }
@@ -25,7 +25,7 @@ qsizetype IndexOfAnnouncement(QStringView text, qsizetype from) {
 // from the front, again and again, until no whole announcement is left. That
 // ends at the first even step past the last announcement's first character,
 // so jump there at once instead of copying the text once per step.
-qsizetype CutIntoLastAnnouncement(const QString& text, qsizetype start) {
+qsizetype CutIntoLastAnnouncement(QByteArrayView text, qsizetype start) {
     const qsizetype last = text.lastIndexOf(kNewGameAnnouncement);
     return start + 2 * ((last - start) / 2 + 1);
 }
@@ -38,15 +38,13 @@ bool ListContains(const QString& item, const QStringList& list) {
                        [&](const QString& entry) { return entry.toLower() == lowered; });
 }
 
-QStringView StripEspPrefix(QStringView line) {
-    if (line.startsWith(u"ESP to")) return line.mid(7);
-    if (line.startsWith(u"ESP from")) return line.mid(9);
+QByteArrayView StripEspPrefix(QByteArrayView line) {
+    if (line.startsWith("ESP to")) return line.sliced(std::min<qsizetype>(7, line.size()));
+    if (line.startsWith("ESP from")) return line.sliced(std::min<qsizetype>(9, line.size()));
     return line;
 }
 
-QString TrimToLastGame(const QString& text) { return text.mid(LastGameStart(text)); }
-
-qsizetype LastGameStart(const QString& text) {
+qsizetype LastGameStart(QByteArrayView text) {
     // The text is cut by moving a start offset, so a transcript with many
     // games is scanned once rather than copied once per game.
     qsizetype start = 0;

@@ -2,27 +2,32 @@
 // The line and transcript rules that host detection and call parsing share:
 // the case-blind list search, the ESP prefix of private lines, and the cut of
 // the chat text to what follows the last new-game announcement.
+//
+// The chat text stays in the Windows-1252 bytes the chat library delivers:
+// every byte is one character, and every mark the rules look for (CR LF,
+// colons, blanks, the announcement, the call markers) is plain ASCII, so the
+// rules read the same on the bytes as on the decoded text, and a long chat is
+// kept at one byte a character instead of two.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 // Chat lines are separated by CR LF.
-inline constexpr QStringView kLineBreak = u"\r\n";
+inline constexpr QByteArrayView kLineBreak = "\r\n";
 // What the host's software writes when a game starts, after "Speaker: ".
-inline constexpr QStringView kNewGameAnnouncement = u"*** Starting New Game ***";
+inline constexpr QByteArrayView kNewGameAnnouncement = "*** Starting New Game ***";
 
 // True when some entry equals item once both are lower-cased.
 bool ListContains(const QString& item, const QStringList& list);
 
 // Drops the "ESP to" / "ESP from" prefix of a private line together with the
 // one character after it; any other line is returned as it is.
-QStringView StripEspPrefix(QStringView line);
+QByteArrayView StripEspPrefix(QByteArrayView line);
 
-// Keeps what follows the last new-game announcement: from the second
-// character of the line after it on. When the last announcement ends the
+// Where the text that follows the last new-game announcement starts: the
+// second character of the line after it. When the last announcement ends the
 // text, what is left is a tail of that line that no longer holds the whole
-// announcement. A text without an announcement is returned whole.
-QString TrimToLastGame(const QString& text);
-// Where TrimToLastGame's text starts in `text` (text.size() when it is empty).
-qsizetype LastGameStart(const QString& text);
+// announcement. A text without an announcement is kept whole (0); an empty
+// rest is text.size().
+qsizetype LastGameStart(QByteArrayView text);

@@ -2,26 +2,29 @@
 
 #include "chat/CallText.h"
 #include "chat/TextRules.h"
+#include "textio/Windows1252.h"
+
+#include <algorithm>
 
 namespace {
 
 // The speaker's colon and one blank before the announcement. Call markers
 // have two blanks, so a call line never reads as an announcement.
-constexpr QStringView kAnnouncementAfterSpeaker = u": *** Starting New Game ***";
+constexpr QByteArrayView kAnnouncementAfterSpeaker = ": *** Starting New Game ***";
 
 // The next line, as GetToken cuts it at CR LF, moving `offset` past it;
 // `closed` tells whether a CR LF ended it (otherwise the text did). Looks for
 // the CR alone (a fast single-character search) and then checks the LF,
 // rather than searching for the two-character text.
-QStringView NextLine(QStringView text, qsizetype& offset, bool& closed) {
-    const QStringView rest = text.mid(offset);
+QByteArrayView NextLine(QByteArrayView text, qsizetype& offset, bool& closed) {
+    const QByteArrayView rest = text.sliced(std::min(offset, text.size()));
     for (qsizetype from = 0;;) {
-        const qsizetype cr = rest.indexOf(u'\r', from);
+        const qsizetype cr = rest.indexOf('\r', from);
         if (cr < 0 || cr + 1 >= rest.size()) break;
-        if (rest[cr + 1] == u'\n') {
+        if (rest[cr + 1] == '\n') {
             offset += cr + 2;
             closed = true;
-            return rest.left(cr);
+            return rest.first(cr);
         }
         from = cr + 1;
     }
@@ -40,14 +43,14 @@ public:
     // Notes the first line that the end of the text cut off, or else the
     // empty line that stopped the loop: everything before it stays as it is
     // when the text grows, so the digest can be read on from there.
-    void readFrom(QStringView text, qsizetype offset) {
+    void readFrom(QByteArrayView text, qsizetype offset) {
         bool resumeNoted = false;
         for (;;) {
             const qsizetype lineStart = offset;
             const qsizetype announcersBefore = digest_.announcers.size();
             const qsizetype callsBefore = digest_.calls.size();
             bool closed = false;
-            const QStringView line = NextLine(text, offset, closed);
+            const QByteArrayView line = NextLine(text, offset, closed);
             if (lineStart == digest_.start) digest_.hasLines = !line.isEmpty();
             if (!resumeNoted && (!closed || line.isEmpty())) {
                 resumeNoted = true;
@@ -64,19 +67,19 @@ public:
 private:
     // One pass over the colons of the line finds the first announcement and
     // the first marker of each column, as a search for each of them would.
-    void read(QStringView line) {
+    void read(QByteArrayView line) {
         bool announcementFound = false;
         std::array<qsizetype, kColumnCount> markerAt;
         markerAt.fill(-1);
-        for (qsizetype colon = line.indexOf(u':'); colon >= 0; colon = line.indexOf(u':', colon + 1)) {
-            const QStringView fromColon = line.mid(colon);
+        for (qsizetype colon = line.indexOf(':'); colon >= 0; colon = line.indexOf(':', colon + 1)) {
+            const QByteArrayView fromColon = line.sliced(colon);
             // Most colons follow a speaker's name and start neither; the
             // character after the blank tells which one to compare.
-            if (fromColon.size() < 3 || fromColon[1] != u' ') continue;
-            if (fromColon[2] == u'*') {
+            if (fromColon.size() < 3 || fromColon[1] != ' ') continue;
+            if (fromColon[2] == '*') {
                 if (!announcementFound && fromColon.startsWith(kAnnouncementAfterSpeaker)) {
                     announcementFound = true;
-                    digest_.announcers.append(line.left(colon).toString());
+                    digest_.announcers.append(windows1252::decode(line.first(colon)));
                 }
                 continue;
             }
@@ -102,14 +105,14 @@ private:
 
 }  // namespace
 
-TranscriptDigest DigestTranscript(const QString& text, qsizetype start) {
+TranscriptDigest DigestTranscript(QByteArrayView text, qsizetype start) {
     TranscriptDigest digest;
     digest.start = start;
     LineReader(digest).readFrom(text, start);
     return digest;
 }
 
-TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, const QString& text) {
+TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, QByteArrayView text) {
     // The line the end of the text cut off may have grown: forget what it
     // gave and read on from its start.
     TranscriptDigest digest = earlier;
@@ -119,18 +122,18 @@ TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, const QString& 
     return digest;
 }
 
-bool TranscriptDigestCache::sameText(const QString& a, const QString& b) {
+bool TranscriptDigestCache::sameText(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size()) return false;
     return a.constData() == b.constData() || a.isEmpty();
 }
 
-bool TranscriptDigestCache::startsWithText(const QString& text, const QString& beginning) {
-    return beginning.size() <= text.size() && QStringView(text).startsWith(beginning);
+bool TranscriptDigestCache::startsWithText(const QByteArray& text, const QByteArray& beginning) {
+    return beginning.size() <= text.size() && text.startsWith(beginning);
 }
 
 // An entry whose text the new text only adds to, so its digest can be read on.
 const TranscriptDigestCache::DigestEntry* TranscriptDigestCache::entryToContinue(
-    const QString& text, qsizetype start) const {
+    const QByteArray& text, qsizetype start) const {
     for (const DigestEntry& entry : digests_) {
         if (entry.start == start && !entry.text.isNull() && startsWithText(text, entry.text))
             return &entry;
@@ -138,7 +141,7 @@ const TranscriptDigestCache::DigestEntry* TranscriptDigestCache::entryToContinue
     return nullptr;
 }
 
-const TranscriptDigest& TranscriptDigestCache::digestOf(const QString& text, qsizetype start) {
+const TranscriptDigest& TranscriptDigestCache::digestOf(const QByteArray& text, qsizetype start) {
     for (const DigestEntry& entry : digests_) {
         if (entry.start == start && sameText(entry.text, text)) return entry.digest;
     }
@@ -151,14 +154,16 @@ const TranscriptDigest& TranscriptDigestCache::digestOf(const QString& text, qsi
     return entry.digest;
 }
 
-qsizetype TranscriptDigestCache::lastGameStart(const QString& text) {
-    for (const TrimEntry& entry : trims_) {
-        if (entry.used && sameText(entry.text, text)) return entry.start;
+qsizetype TranscriptDigestCache::lastGameStart(const QByteArray& text) {
+    if (!sameText(gameStart_.text, text)) gameStart_ = {text, LastGameStart(text)};
+    return gameStart_.start;
+}
+
+void TranscriptDigestCache::keepOnly(const QByteArray& text) {
+    for (DigestEntry& entry : digests_) {
+        if (!sameText(entry.text, text)) entry = {};
     }
-    TrimEntry& entry = trims_[nextTrim_];
-    nextTrim_ = (nextTrim_ + 1) % static_cast<int>(trims_.size());
-    entry = {text, LastGameStart(text), true};
-    return entry.start;
+    if (!sameText(gameStart_.text, text)) gameStart_ = {};
 }
 
 bool TranscriptDigestCache::sameList(const QStringList& a, const QStringList& b) {

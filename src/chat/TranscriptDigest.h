@@ -7,6 +7,8 @@
 // digests of the texts it saw last and works one out again only when its text
 // changed. Replaying a digest gives exactly what reading the lines gives.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -34,16 +36,21 @@ struct TranscriptDigest {
     qsizetype callsBeforeResume = 0;
 };
 
-// Reads the lines of `text` from `start` on, as the shared tokenizer would.
-TranscriptDigest DigestTranscript(const QString& text, qsizetype start);
+// Reads the lines of the chat bytes `text` from `start` on, as the shared
+// tokenizer would.
+TranscriptDigest DigestTranscript(QByteArrayView text, qsizetype start);
 // The digest of `text`, whose beginning is the text `earlier` was made of.
-TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, const QString& text);
+TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, QByteArrayView text);
 
 class TranscriptDigestCache {
 public:
-    const TranscriptDigest& digestOf(const QString& text, qsizetype start);
-    // LastGameStart of `text`, remembered for the texts seen last.
-    qsizetype lastGameStart(const QString& text);
+    const TranscriptDigest& digestOf(const QByteArray& text, qsizetype start);
+    // LastGameStart of `text`, remembered for the text seen last.
+    qsizetype lastGameStart(const QByteArray& text);
+    // Lets go of every entry made for a text other than `text`. A chat that
+    // grew is a new text, and an entry left for the old one would hold a
+    // whole copy of the chat alive.
+    void keepOnly(const QByteArray& text);
     // Which of `announcers` host detection takes (or -1), remembered for the
     // announcers and B pool seen last: the look-up lower-cases each name, and
     // a name may be as long as a chat line, so an unchanged chat is not
@@ -58,14 +65,13 @@ private:
     // keeps each buffer alive: an equal data pointer and size then means the
     // very same text.
     struct DigestEntry {
-        QString text;
+        QByteArray text;
         qsizetype start = -1;
         TranscriptDigest digest;
     };
-    struct TrimEntry {
-        QString text;
+    struct GameStartEntry {
+        QByteArray text;
         qsizetype start = 0;
-        bool used = false;
     };
     // The lists of the last choice, held so their buffers stay alive: an
     // equal data pointer and size then means the very same lists.
@@ -75,14 +81,13 @@ private:
         qsizetype chosen = -1;
         bool made = false;
     };
-    static bool sameText(const QString& a, const QString& b);
+    static bool sameText(const QByteArray& a, const QByteArray& b);
     static bool sameList(const QStringList& a, const QStringList& b);
-    static bool startsWithText(const QString& text, const QString& beginning);
-    const DigestEntry* entryToContinue(const QString& text, qsizetype start) const;
+    static bool startsWithText(const QByteArray& text, const QByteArray& beginning);
+    const DigestEntry* entryToContinue(const QByteArray& text, qsizetype start) const;
 
     std::array<DigestEntry, 2> digests_;
-    std::array<TrimEntry, 2> trims_;
+    GameStartEntry gameStart_;
     int nextDigest_ = 0;
-    int nextTrim_ = 0;
     AnnouncerChoice choice_;
 };

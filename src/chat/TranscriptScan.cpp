@@ -2,7 +2,9 @@
 
 #include "chat/HostFinder.h"
 
-ChatScan ScanChat(const QString& text, const QStringList& bPool, TranscriptDigestCache& cache) {
+namespace {
+
+ChatScan ScanWith(const QByteArray& text, const QStringList& bPool, TranscriptDigestCache& cache) {
     const TranscriptDigest& whole = cache.digestOf(text, 0);
     if (!whole.hasLines) return {};
     ChatScan scan;
@@ -13,5 +15,13 @@ ChatScan ScanChat(const QString& text, const QStringList& bPool, TranscriptDiges
     const qsizetype game = cache.lastGameStart(text);
     const TranscriptDigest& lines = cache.digestOf(text, game < text.size() ? game : stop);
     if (lines.hasLines) scan.calls = lines.calls;
+    return scan;
+}
+
+}  // namespace
+
+ChatScan ScanChat(const QByteArray& text, const QStringList& bPool, TranscriptDigestCache& cache) {
+    ChatScan scan = ScanWith(text, bPool, cache);
+    cache.keepOnly(text);
     return scan;
 }

@@ -6,6 +6,7 @@
 
 #include "chat/TranscriptDigest.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +20,9 @@ struct ChatScan {
     QStringList calls;
 };
 
-// Nothing is found when the text opens with an empty line. When the current
-// game's text is empty (the last announcement ends the chat), the calls are
-// read on from where the whole chat's lines stopped, as the line loop's one
-// shared remainder would.
-ChatScan ScanChat(const QString& text, const QStringList& bPool, TranscriptDigestCache& cache);
+// Scans the chat's Windows-1252 bytes. Nothing is found when the text opens
+// with an empty line. When the current game's text is empty (the last
+// announcement ends the chat), the calls are read on from where the whole
+// chat's lines stopped, as the line loop's one shared remainder would. The
+// cache keeps only what this text needs afterwards.
+ChatScan ScanChat(const QByteArray& text, const QStringList& bPool, TranscriptDigestCache& cache);

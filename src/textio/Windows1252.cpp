@@ -1,6 +1,5 @@
 #include "textio/Windows1252.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Windows1252Table.h"
@@ -42,29 +41,6 @@ QString decode(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     decodeInto(bytes, text.data());
     return text;
-}
-
-void appendDecoded(QByteArrayView bytes, QString& text) {
-    const qsizetype start = text.size();
-    text.resize(start + bytes.size());
-    decodeInto(bytes, text.data() + start);
-}
-
-// Most chat text is bytes that mean the same in Latin-1, which Qt compares
-// with its vectorised routine; only a block where that fails is compared
-// byte by byte.
-bool decodesTo(QByteArrayView bytes, QStringView text) {
-    if (bytes.size() != text.size()) return false;
-    constexpr qsizetype kBlock = 4096;
-    for (qsizetype from = 0; from < bytes.size(); from += kBlock) {
-        const qsizetype length = std::min(kBlock, bytes.size() - from);
-        const QStringView chars = text.sliced(from, length);
-        if (chars == QLatin1StringView(bytes.sliced(from, length))) continue;
-        for (qsizetype i = 0; i < length; ++i) {
-            if (chars[i].unicode() != cp1252::codePoint(static_cast<unsigned char>(bytes[from + i]))) return false;
-        }
-    }
-    return true;
 }
 
 // One byte per code point: a character outside the basic plane (a surrogate

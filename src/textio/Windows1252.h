@@ -8,10 +8,6 @@
 
 namespace windows1252 {
 QString decode(QByteArrayView bytes);
-// Appends the decoding of `bytes` to `text`, with no text in between.
-void appendDecoded(QByteArrayView bytes, QString& text);
-// Whether `text` is what decode(bytes) gives, without decoding anything.
-bool decodesTo(QByteArrayView bytes, QStringView text);
 // Characters without a Windows-1252 form become the substitute byte 0x1A.
 QByteArray encode(QStringView text);
 }  // namespace windows1252

@@ -21,7 +21,7 @@ protected:
         card.SetCellNumber(20, "70");
     }
 
-    void Parse(const QString& chat) { ParseCalls(ScanChat(chat, {}, digests).calls, card, registry); }
+    void Parse(const QByteArray& chat) { ParseCalls(ScanChat(chat, {}, digests).calls, card, registry); }
 
     // Shared by every parse of a test, as in the program, so texts seen
     // before are replayed from their digest.
@@ -32,7 +32,7 @@ protected:
 
 struct LineCase {
     const char* name;
-    QString line;
+    QByteArray line;
     QStringList taken;
     int calledCount;
 };
@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OneBlankAfterTheColonIsNoCall", "Host: B - 12", {}, 0},
         LineCase{"SecondMarkerReadsFromTheFirstColon", "Host:  B - 1 Host:  O - 75",
                  {"01", "1 Host"}, 1},
-        LineCase{"ColonRightAfterTheMarker", "Host:  G - :5", {""}, 0}),
+        LineCase{"ColonRightAfterTheMarker", "Host:  G - :5", {""}, 0},
+        LineCase{"NumberTextInTheCodePage", "Host:  G - 5\x80", {"5\u20AC"}, 0}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CallParsing, ANewNumberMarksTheCardTheBoardAndEveryCounter) {
@@ -89,7 +90,7 @@ TEST_F(CallParsing, ANumberOffTheCardStillCountsAndPaintsTheBoard) {
 }
 
 TEST_F(CallParsing, TheSameTranscriptOverTenPollsCountsEachCallOnce) {
-    const QString chat = "Host:  B - 7 \r\nPlayer: hi\r\nHost:  G - 52";
+    const QByteArray chat = "Host:  B - 7 \r\nPlayer: hi\r\nHost:  G - 52";
     for (int poll = 0; poll < 10; ++poll) Parse(chat);
     EXPECT_EQ(registry.CalledNumbers(), (QStringList{"07", "52"}));
     EXPECT_EQ(registry.CalledCount(), 2);
@@ -103,7 +104,7 @@ TEST_F(CallParsing, TwoSpeakersCallingTheSameNumberCountOnce) {
 }
 
 TEST_F(CallParsing, ANumberOfThePreviousGameIsSkippedUntilTheCardIsCleared) {
-    const QString twoGames = "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16\r\n"
+    const QByteArray twoGames = "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16\r\n"
                              "Host: *** Starting New Game ***\r\nHost:  B - 7 ";
     Parse("Host: *** Starting New Game ***\r\nHost:  B - 7 \r\nHost:  I - 16");
     Parse(twoGames);
@@ -121,7 +122,7 @@ TEST_F(CallParsing, ANumberOfThePreviousGameIsSkippedUntilTheCardIsCleared) {
 
 struct GameCase {
     const char* name;
-    QString chat;
+    QByteArray chat;
     QStringList calls;
 };
 
@@ -156,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CallParsing, AHugeBinaryLineIsReadToItsEnd) {
-    QString line(100000, QChar(0));
-    for (int i = 0; i < line.size(); i += 3) line[i] = QChar(0xFFFF - i % 512);
+    QByteArray line(100000, '\0');
+    for (int i = 0; i < line.size(); i += 3) line[i] = char(0x80 + i % 128);
     line += "Host:  G - 52";
     Parse(line);
     EXPECT_EQ(registry.CalledNumbers(), QStringList{"52"});

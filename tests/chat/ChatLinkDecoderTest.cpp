@@ -1,6 +1,6 @@
 // The chat link reuses its last result when a poll fetches the same or a
-// longer chat text. Whatever came before, the transcript must be exactly what
-// decoding the delivered bytes from scratch gives.
+// longer chat text. Whatever came before, the transcript must read exactly
+// as decoding the delivered bytes from scratch does.
 
 #include "chat/ChatLinkDecoder.h"
 #include "textio/Windows1252.h"
@@ -54,18 +54,18 @@ const Sequence Sequences[] = {
 
 TEST_P(ChatLinkDecoderSequence, EqualsADecodeFromScratch) {
     ChatLinkDecoder decoder;
-    ASSERT_EQ(decoder.transcriptFor(GetParam().before), decodedFromScratch(GetParam().before));
-    EXPECT_EQ(decoder.transcriptFor(GetParam().after), decodedFromScratch(GetParam().after));
+    ASSERT_EQ(windows1252::decode(decoder.transcriptFor(GetParam().before)), decodedFromScratch(GetParam().before));
+    EXPECT_EQ(windows1252::decode(decoder.transcriptFor(GetParam().after)), decodedFromScratch(GetParam().after));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, ChatLinkDecoderSequence, ::testing::ValuesIn(Sequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ChatLinkDecoder, UnchangedTextHandsBackTheSameSharedString) {
+TEST(ChatLinkDecoder, UnchangedTextHandsBackTheSameSharedBytes) {
     ChatLinkDecoder decoder;
     const QByteArray text = "Host:  B - 7 \r\nHost:  G - 52\r\n";
-    const QString first = decoder.transcriptFor(text);
-    const QString second = decoder.transcriptFor(QByteArray(text));  // equal bytes, another buffer
+    const QByteArray first = decoder.transcriptFor(text);
+    const QByteArray second = decoder.transcriptFor(QByteArray(text));  // equal bytes, another buffer
     EXPECT_TRUE(second.isSharedWith(first));
 }
 
@@ -86,7 +86,7 @@ TEST(ChatLinkDecoder, LongRunOfGrowthAndRewritesMatchesDecodesFromScratch) {
             chat += '\r';
         else
             chat += lines[roll % std::size(lines)];
-        ASSERT_EQ(decoder.transcriptFor(chat), decodedFromScratch(chat)) << "poll " << poll;
+        ASSERT_EQ(windows1252::decode(decoder.transcriptFor(chat)), decodedFromScratch(chat)) << "poll " << poll;
     }
 }
 

@@ -4,6 +4,7 @@
 // window.
 
 #include "support/WadapiTestRoom.h"
+#include "textio/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_P(ChatLinkRetry, FetchAllTextFollowsTheStatuses) {
 
     room.link().ClearTranscript();
     EXPECT_EQ(room.link().FetchAllText(), GetParam().status);
-    const QString text = room.link().Transcript();
+    const QString text = windows1252::decode(room.link().Transcript());
 
     EXPECT_EQ(room.counts().fetches, GetParam().attempts);
     EXPECT_EQ(room.counts().registrations, GetParam().registrations);
@@ -82,7 +83,7 @@ TEST(ChatLinkRetryBound, EndlessBusyGivesUpAfterMaxAttemptsAndTheLinkStaysUsable
 
     room.link().ClearTranscript();
     EXPECT_EQ(room.link().FetchAllText(), LinkStatus::StayedBusy);
-    EXPECT_EQ(room.link().Transcript(), QString());
+    EXPECT_TRUE(room.link().Transcript().isEmpty());
     EXPECT_EQ(room.counts().fetches, ChatLink::MaxAttempts);
 
     // The five busy answers left in the script, then success.

@@ -3,6 +3,7 @@
 // sends through the real library, byte for byte, to the outbox.
 
 #include "support/WadapiTestRoom.h"
+#include "textio/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST_P(ChatLinkText, TranscriptIsTheDeliveredTextDecodedCutAndTrimmed) {
 
     link.FetchAllText();
 
-    EXPECT_EQ(link.Transcript(), GetParam().transcript);
+    EXPECT_EQ(windows1252::decode(link.Transcript()), GetParam().transcript);
     EXPECT_EQ(link.DapiStatus(), "0");
 }
 

@@ -10,7 +10,7 @@ const QStringList kBPool = {"02", "05", "Abc"};
 
 struct HostCase {
     const char* name;
-    QString text;
+    QByteArray text;
     QString host;
 };
 
@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"ScanStopsAtTheFirstEmptyLine",
                  "HostA: *** Starting New Game ***\r\n\r\nHostB: *** Starting New Game ***",
                  "HostA"},
+        // The chat comes in Windows-1252; the name is shown decoded.
+        HostCase{"NameInTheCodePage", "J\xF6rg \x80: *** Starting New Game ***", "Jörg €"},
         HostCase{"NoAnnouncement", "HostA:  B - 7 \r\nPlayer: hi", "Old"},
         HostCase{"NothingToRead", "", "Old"}),
     [](const ::testing::TestParamInfo<HostCase>& info) { return std::string(info.param.name); });
@@ -61,9 +63,9 @@ TEST(FindHost, ALeadingEmptyLineFindsNothing) {
 }
 
 TEST(FindHost, ManyGamesInOneTranscriptEndWithTheLastHost) {
-    QString chat;
+    QByteArray chat;
     for (int game = 0; game < 5000; ++game)
-        chat += QStringLiteral("Host%1: *** Starting New Game ***\r\nHost%1:  B - 7 \r\n").arg(game);
+        chat += QStringLiteral("Host%1: *** Starting New Game ***\r\nHost%1:  B - 7 \r\n").arg(game).toLatin1();
     chat += "Last: *** Starting New Game ***\r\nLast:  G - 52";
     TranscriptDigestCache digests;
     const ChatScan scan = ScanChat(chat, {}, digests);
@@ -78,7 +80,7 @@ namespace {
 // The session keeps one digest cache for the whole evening; the host it
 // takes from an unchanged chat must follow the B pool as it changes.
 TEST(FindHost, AnUnchangedChatFollowsTheBPoolThroughTheSessionsCache) {
-    const QString chat = QStringLiteral("05: *** Starting New Game ***\r\n05:  B - 7 ");
+    const QByteArray chat = "05: *** Starting New Game ***\r\n05:  B - 7 ";
     TranscriptDigestCache cache;
     QStringList bPool = {QStringLiteral("05"), QStringLiteral("06")};
 

@@ -3,6 +3,7 @@
 // has not answered, and never another speaker's line or an older answer.
 
 #include "chat/HostReply.h"
+#include "textio/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.label; }
 class HostReplyTest : public ::testing::TestWithParam<ReplyCase> {};
 
 TEST_P(HostReplyTest, FindsTheAnswerToOurLastMessage) {
-    const QString chat = GetParam().lines.join(QStringLiteral("\r\n"));
+    const QByteArray chat = windows1252::encode(GetParam().lines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(HostReplyAfterOurLast(chat, QStringLiteral("Host")), GetParam().reply);
 }
 
@@ -47,10 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bob: ESP from Host: quoted"},
                   std::nullopt},
         ReplyCase{"our message opens the chat", {"ESP to Host: B\u00A1ngo 01", "ESP from Host: Card registered"},
-                  QStringLiteral("Card registered")}));
+                  QStringLiteral("Card registered")},
+        ReplyCase{"an answer in the code page, with blanks around it",
+                  {"ESP to Host: *** BINGO ***", "ESP from Host: \u00A0Gr\u00FC\u00DFe \u20AC5 "},
+                  QStringLiteral("Gr\u00FC\u00DFe \u20AC5")}));
 
 TEST(HostReply, NoHostNoAnswer) {
-    EXPECT_EQ(HostReplyAfterOurLast(QStringLiteral("ESP to : x\r\nESP from : y"), QString()), std::nullopt);
+    EXPECT_EQ(HostReplyAfterOurLast("ESP to : x\r\nESP from : y", QString()), std::nullopt);
+    // A name the chat cannot carry stands for the substitute byte when
+    // encoded; it must not match a chat speaker who has that byte.
+    EXPECT_EQ(HostReplyAfterOurLast("ESP to Ho\x1A: x\r\nESP from Ho\x1A: y", QStringLiteral("Ho\u263A")),
+              std::nullopt);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace {
 
 struct TextCase {
     const char* name;
-    QString input;
-    QString expected;
+    QByteArray input;
+    QByteArray expected;
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
@@ -19,7 +19,7 @@ std::string CaseName(const ::testing::TestParamInfo<TextCase>& info) { return in
 class StripEspPrefixTable : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StripEspPrefixTable, DropsThePrefixAndTheCharacterAfterIt) {
-    EXPECT_EQ(StripEspPrefix(GetParam().input).toString(), GetParam().expected);
+    EXPECT_EQ(StripEspPrefix(GetParam().input).toByteArray(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,14 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Empty", "", ""}),
     CaseName);
 
-class TrimToLastGameTable : public ::testing::TestWithParam<TextCase> {};
+class LastGameStartTable : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(TrimToLastGameTable, KeepsWhatFollowsTheLastAnnouncement) {
-    EXPECT_EQ(TrimToLastGame(GetParam().input), GetParam().expected);
+TEST_P(LastGameStartTable, KeepsWhatFollowsTheLastAnnouncement) {
+    EXPECT_EQ(GetParam().input.mid(LastGameStart(GetParam().input)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Transcripts, TrimToLastGameTable,
+    Transcripts, LastGameStartTable,
     ::testing::Values(
         TextCase{"NoAnnouncementKeepsTheWholeText", "no game here\r\nline two",
                  "no game here\r\nline two"},
@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Empty", "", ""}),
     CaseName);
 
-TEST(TrimToLastGame, HandlesAnAnnouncementFarIntoOneHugeLine) {
-    const QString filler(200000, u'x');
-    const QString text = filler + "H: *** Starting New Game ***";
-    EXPECT_EQ(TrimToLastGame(text), "** Starting New Game ***");
+TEST(LastGameStart, HandlesAnAnnouncementFarIntoOneHugeLine) {
+    const QByteArray filler(200000, 'x');
+    const QByteArray text = filler + "H: *** Starting New Game ***";
+    EXPECT_EQ(text.mid(LastGameStart(text)), "** Starting New Game ***");
 }
 
 struct ListCase {

@@ -2,6 +2,7 @@
 // text read afresh, however the text grew at its end.
 
 #include "chat/TranscriptDigest.h"
+#include "chat/TranscriptScan.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@ namespace {
 
 struct GrowthCase {
     const char* name;
-    QString before;
-    QString added;
+    QByteArray before;
+    QByteArray added;
 };
 
 void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
@@ -25,8 +26,8 @@ void ExpectSameDigest(const TranscriptDigest& got, const TranscriptDigest& want)
 class DigestGrowth : public ::testing::TestWithParam<GrowthCase> {};
 
 TEST_P(DigestGrowth, ReadingOnEqualsReadingAfresh) {
-    const QString before = GetParam().before;
-    const QString after = before + GetParam().added;
+    const QByteArray before = GetParam().before;
+    const QByteArray after = before + GetParam().added;
     const TranscriptDigest fresh = DigestTranscript(after, 0);
 
     ExpectSameDigest(ContinueDigest(DigestTranscript(before, 0), after), fresh);
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
 
 TEST(DigestCache, AnUnchangedTextIsNotReadAgain) {
-    const QString chat = "Host:  B - 7 \r\nHost:  G - 52";
+    const QByteArray chat = "Host:  B - 7 \r\nHost:  G - 52";
     TranscriptDigestCache cache;
     const TranscriptDigest* first = &cache.digestOf(chat, 0);
     EXPECT_EQ(&cache.digestOf(chat, 0), first);
@@ -64,6 +65,19 @@ TEST(DigestCache, AChangedTextIsReadAfresh) {
     cache.digestOf("Host:  B - 7 \r\nHost:  G - 52", 0);
     // Same length, other content: no digest of the old text may answer.
     EXPECT_EQ(cache.digestOf("Host:  B - 8 \r\nHost:  G - 53", 0).calls, (QStringList{"08", "53"}));
+}
+
+// A chat of megabytes must not be held twice because it grew by a line: once
+// a scan of the grown text is done, nothing shares the text before it.
+TEST(DigestCache, AScanLetsGoOfTheTextsBeforeIt) {
+    for (const QByteArray& opening : {QByteArray("Host: *** Starting New Game ***\r\n"), QByteArray("Sue: hi\r\n")}) {
+        TranscriptDigestCache cache;
+        const QByteArray before = opening + "Host:  B - 7 ";
+        ScanChat(before, {}, cache);
+        const QByteArray after = before + "\r\nHost:  G - 52";
+        EXPECT_EQ(ScanChat(after, {}, cache).calls, (QStringList{"07", "52"})) << opening.constData();
+        EXPECT_TRUE(before.isDetached()) << opening.constData();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // step of the room.
 
 #include "support/WadapiTestRoom.h"
+#include "textio/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
 
     QStringList linesAfter(int fetches) {
         for (int i = 0; i < fetches; ++i) link->FetchAllText();
-        return link->Transcript().split("\r\n");
+        return windows1252::decode(link->Transcript()).split("\r\n");
     }
 
     WadapiSettings settings;

@@ -33,16 +33,16 @@ TEST(WadapiLink, StopTwiceIsHarmlessAndOperationsAfterwardsDoNothing) {
     WadapiFileRoom room;
     room.writeTranscript("Host:  B - 7 ");
     ASSERT_TRUE(room.startLink());
+    ASSERT_EQ(room.link().FetchAllText(), LinkStatus::Done);
 
     room.link().stop();
     room.link().stop();
-    room.link().SetTranscript("kept");
     EXPECT_EQ(room.link().FetchAllText(), LinkStatus::NotStarted);
     EXPECT_EQ(room.link().SendToUser("Host", "*** BINGO ***"), LinkStatus::NotStarted);
 
-    EXPECT_EQ(room.link().Transcript(), "kept");
+    EXPECT_EQ(room.link().Transcript(), "Host:  B - 7 ") << "a fetch that failed keeps the text";
     EXPECT_EQ(room.link().DapiStatus(), "-1");
-    EXPECT_EQ(room.counts().fetches, 1);
+    EXPECT_EQ(room.counts().fetches, 2);
     EXPECT_EQ(room.counts().sends, 1);
     EXPECT_EQ(room.outbox(), QByteArray());
 }
@@ -87,7 +87,7 @@ TEST(WadapiLibrary, MissingLibraryIsReportedAndCannotStart) {
     EXPECT_EQ(link.FetchAllText(), LinkStatus::NotStarted);
     EXPECT_EQ(link.SendToUser("Host", "*** BINGO ***"), LinkStatus::NotStarted);
     link.stop();
-    EXPECT_EQ(link.Transcript(), QString());
+    EXPECT_TRUE(link.Transcript().isEmpty());
 }
 
 // What the callbacks receive, straight from the library.

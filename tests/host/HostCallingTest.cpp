@@ -7,6 +7,7 @@
 #include "calling/CallOrder.h"
 #include "calling/CardRegistration.h"
 #include "chat/TranscriptDigest.h"
+#include "textio/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(CallText, ThePlayersProgramReadsEveryCallAsTheNumberCalled) {
         expected.append(QString::fromStdString(calling::numberText(number)));
     }
 
-    EXPECT_EQ(DigestTranscript(lines.join("\r\n"), 0).calls, expected);
+    EXPECT_EQ(DigestTranscript(windows1252::encode(lines.join("\r\n")), 0).calls, expected);
 }
 
 TEST(CallOrder, HoldsEveryNumberOnceInAnOrderTheRandomSourceDecides) {

@@ -8,6 +8,7 @@
 #include "host/HostReplies.h"
 
 #include "chat/TranscriptDigest.h"
+#include "textio/Windows1252.h"
 
 #include "support/QtTextPrinting.h"
 
@@ -79,7 +80,7 @@ TEST_F(HostGameTest, ThePlayersProgramFindsTheHostAndEveryNumberOfAGameNobodyWin
     // Claims on the last call count until the pause is over.
     EXPECT_TRUE(advanceTo(now + Pause - 1ms).isEmpty());
 
-    const TranscriptDigest digest = DigestTranscript(chat.join("\r\n"), 0);
+    const TranscriptDigest digest = DigestTranscript(windows1252::encode(chat.join("\r\n")), 0);
     EXPECT_EQ(digest.announcers, QStringList{"Host"});
     EXPECT_EQ(digest.calls, game.calledNumbers());
     QStringList sorted = digest.calls;
@@ -210,7 +211,7 @@ TEST_F(HostGameTest, NothingTheHostSaysPrivatelyReadsAsACallOrAnAnnouncement) {
     from("alice", "*** BINGO ***");
     from("alice", "*** BINGO ***");
 
-    const TranscriptDigest digest = DigestTranscript(chat.join("\r\n"), 0);
+    const TranscriptDigest digest = DigestTranscript(windows1252::encode(chat.join("\r\n")), 0);
     EXPECT_EQ(digest.announcers, QStringList{"Host"});
     EXPECT_EQ(digest.calls, game.calledNumbers());
     EXPECT_EQ(chat.filter("ESP from Host: ").size(), 8);

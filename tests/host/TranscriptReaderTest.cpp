@@ -4,6 +4,7 @@
 
 #include "host/PrivateMessage.h"
 #include "host/TranscriptReader.h"
+#include "textio/Windows1252.h"
 
 #include "support/QtTextPrinting.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString lines(const QStringList& list) { return list.join("\r\n"); }
+QByteArray lines(const QStringList& list) { return windows1252::encode(list.join("\r\n")); }
 
 // Numbered chat lines, long enough that a few dozen pass the reader's anchor.
 QStringList chatLines(int first, int count) {
@@ -28,8 +29,8 @@ QStringList chatLines(int first, int count) {
 
 struct ReadCase {
     const char* name;
-    QString before;
-    QString after;
+    QByteArray before;
+    QByteArray after;
     QStringList expected;
 };
 
@@ -73,7 +74,7 @@ TEST(TranscriptReader, ReadsEveryLineOnceWhileTheRoomCutsItsOldestLines) {
     QStringList room;
     QStringList said;
     QStringList read;
-    reader.newLines(QString());
+    reader.newLines({});
     for (int i = 0; i < 600; ++i) {
         const QString line = i % 7 == 0 ? Claim : QString("sunny: %1").arg(i % 50);
         room.append(line);

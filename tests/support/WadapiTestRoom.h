@@ -5,6 +5,7 @@
 
 #include "chat/ChatLink.h"
 #include "chat/WadapiLibrary.h"
+#include "textio/Windows1252.h"
 #include "support/TempFolder.h"
 
 #include <QByteArray>
@@ -90,7 +91,7 @@ public:
     QString fetch() {
         link_->ClearTranscript();
         link_->FetchAllText();
-        return link_->Transcript();
+        return windows1252::decode(link_->Transcript());
     }
 
 private:

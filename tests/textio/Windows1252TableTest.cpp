@@ -48,28 +48,4 @@ TEST(Windows1252Table, ACharacterBeyondTheBasicPlaneIsOneSubstitute) {
     EXPECT_EQ(windows1252::encode(lone), QByteArray(platform.encode(lone)));
 }
 
-// Each byte against each character that stands for a byte, at the start, in
-// the middle and at the end of a long text, so the difference falls inside,
-// at the edge of, and outside the stretches that are compared at once.
-TEST(Windows1252Table, DecodesToAgreesWithDecodingForEveryByteAndCharacter) {
-    QString characters;
-    for (int byte = 0; byte < 256; ++byte) characters += windows1252::decode(QByteArray(1, char(byte)));
-    const QByteArray filler(4200, 'x');
-    for (const qsizetype at : {qsizetype(0), qsizetype(4095), qsizetype(4096), filler.size() - 1}) {
-        for (int byte = 0; byte < 256; ++byte) {
-            QByteArray bytes = filler;
-            bytes[at] = char(byte);
-            const QString decoded = windows1252::decode(bytes);
-            QString text = decoded;
-            for (const QChar character : characters) {
-                text[at] = character;
-                ASSERT_EQ(windows1252::decodesTo(bytes, text), character == decoded[at])
-                    << "byte " << byte << " against U+" << std::hex << int(character.unicode()) << " at " << at;
-            }
-        }
-    }
-    EXPECT_FALSE(windows1252::decodesTo("abc", u"ab"));
-    EXPECT_TRUE(windows1252::decodesTo({}, u""));
-}
-
 }  // namespace

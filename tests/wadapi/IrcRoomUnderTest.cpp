@@ -1,6 +1,7 @@
 #include "IrcRoomUnderTest.h"
 
 #include "LoopbackSocket.h"
+#include "textio/Windows1252.h"
 
 #include <thread>
 
@@ -41,9 +42,10 @@ bool IrcRoomUnderTest::start() { return link_->start(); }
 void IrcRoomUnderTest::stop() { link_->stop(); }
 
 QStringList IrcRoomUnderTest::lines() {
-    link_->SetTranscript(QString());
+    link_->ClearTranscript();
     link_->FetchAllText();
-    return link_->Transcript().isEmpty() ? QStringList() : link_->Transcript().split(QStringLiteral("\r\n"));
+    const QString text = windows1252::decode(link_->Transcript());
+    return text.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
 }
 
 bool IrcRoomUnderTest::waitForLine(const QString& line) {
