@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     QApplication::setPalette(dark ? uitest::DarkFusionPalette() : uitest::LightFusionPalette());
 
     QtTimerSource timers;
-    SeededRandom random;
+    // A fixed deal: the pictures change only when the windows do.
+    SeededRandom random(1887);
     BingoSession session(std::make_unique<WadapiLibrary>(programFolder), timers, random, programFolder);
     if (!session.startUp()) {
         std::fprintf(stderr, "the chat library did not start\n");
