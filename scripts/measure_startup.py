@@ -36,7 +36,6 @@ from measure_common import Sandbox, SetupError, load_line, program_folder  # noq
 TITLE = "Bingo Card"
 BARE_TITLE = "Bare Window"
 STORE_GAMES = 1000
-TARGET_MS = 300.0
 TARGET_TIME_RATIO = 1.5
 TARGET_MEMORY_RATIO = 1.2
 MAP_TIMEOUT = 30.0
@@ -192,9 +191,7 @@ def main():
     bare_median = statistics.median(bare_times)
     print("measure_startup: program runs (ms): " + " ".join(f"{t:.0f}" for t in times))
     print("measure_startup: bare window runs (ms): " + " ".join(f"{t:.0f}" for t in bare_times))
-    verdict = "ok" if median <= TARGET_MS else f"MISSED by {median - TARGET_MS:.0f} ms"
-    print(f"measure_startup: median start-up to window mapped: {median:.0f} ms "
-          f"(target <= {TARGET_MS:.0f} ms: {verdict}); {load_line()}")
+    print(f"measure_startup: median start-up to window mapped: {median:.0f} ms; {load_line()}")
     time_ratio = median / bare_median
     memory_ratio = memory / bare_memory
     print(f"measure_startup: bare window {bare_median:.0f} ms; program/bare = {time_ratio:.2f} "

@@ -7,10 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
+#include <memory>
 
 namespace wadapi {
 namespace {
@@ -102,16 +101,24 @@ std::optional<std::string> variable(std::string_view name) {
     return std::string(value);
 }
 
+// Read with C stdio: the first file stream of a process sets up the C++
+// locale, a few hundred kB of the C++ library's pages, for what is mostly
+// a look at files that do not exist.
 std::optional<std::string> fileText(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) {
         std::error_code ignored;
         if (std::filesystem::exists(path, ignored)) error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    std::array<char, 4096> block;
+    while (const std::size_t got = std::fread(block.data(), 1, block.size(), in.get())) text.append(block.data(), got);
+    if (std::ferror(in.get())) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    return text;
 }
 
 // Values of all settings files, the first file found winning for each key.

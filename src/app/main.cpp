@@ -44,6 +44,8 @@ void SetIdentity() {
 // they work without a display. Returns the exit status when the program is
 // to end here.
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    // The usual start, with no arguments, has nothing to answer.
+    if (argc < 2) return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;

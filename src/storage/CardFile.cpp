@@ -5,6 +5,7 @@
 #include "textio/Windows1252.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -68,11 +69,16 @@ textfile::WriteResult SaveCardFile(const QString& path, const Card& card) {
 
 QString CardSavingPath(const QString& path) { return path + kSavingSuffix; }
 
+// The names are matched by their ending rather than by a QDir name filter,
+// which would compile a regular expression (and load its library's code)
+// on every start for this one look.
 void SettleCardFiles(const QString& folder) {
-    QDir dir(folder);
-    const QStringList left =
-        dir.entryList({QStringLiteral("*.crd") + kSavingSuffix}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : left) dir.remove(name);
+    const QString leftEnding = QStringLiteral(".crd") + kSavingSuffix;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(leftEnding, Qt::CaseInsensitive)) QFile::remove(path);
+    }
 }
 
 Loaded<Grid<QString>> LoadCardFile(const QString& path) {

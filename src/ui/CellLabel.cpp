@@ -31,9 +31,17 @@ void CellLabel::setBackground(Colour colour) {
     update();
 }
 
+// A QLabel that can take the focus keeps its text in a rich-text document
+// for selecting it, some 15 kB a cell, made when the text is set, when the
+// label is polished and when it takes the focus. A cell paints its own
+// number and offers nothing to select: it keeps to the plain label at those
+// three moments.
 void CellLabel::setCaption(const QString& caption) {
     if (text() == caption) return;
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
     setText(caption);
+    setFocusPolicy(policy);
     setAccessibleName(caption);
 }
 
@@ -126,13 +134,18 @@ void CellLabel::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+bool CellLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 void CellLabel::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
+    QFrame::focusInEvent(event);
     emit focusEntered();
     update();
 }
 
 void CellLabel::focusOutEvent(QFocusEvent* event) {
-    QLabel::focusOutEvent(event);
+    QFrame::focusOutEvent(event);
     update();
 }

@@ -1,17 +1,26 @@
 #include "ui/GameSelector.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 GameSelector::GameSelector(const QString& objectName, const QString& accessibleName,
                            QWidget* parent)
-    : QComboBox(parent) {
+    : QComboBox(parent), names_(new QStringListModel(this)) {
     setObjectName(objectName);
+    setModel(names_);
     setAccessibleName(accessibleName);
-    setEditable(true);
+    // Editable through its own line edit: setEditable(true) would also build
+    // the drop-down list (a list view with scroll bars) at once, before it is
+    // ever opened; this way it is built on first opening, the same list.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     // Enter must not add the typed text to the list: item i is store record i.
     setInsertPolicy(QComboBox::NoInsert);
     // The text is exactly what the player typed; no completion from the list.
+    delete completer();
     setCompleter(nullptr);
     // QComboBox takes a finished edit (Enter, or leaving the box) that equals
     // an item's name as a choice of that item. Here typing only changes the
@@ -25,11 +34,9 @@ GameSelector::GameSelector(const QString& objectName, const QString& accessibleN
 
 void GameSelector::mirror(const QStringList& names, const QString& text, bool enabled) {
     const QSignalBlocker quiet(this);
-    if (names != names_) {
+    if (names != names_->stringList()) {
         // Refilling the list moves the current item, which would replace the text.
-        clear();
-        addItems(names);
-        names_ = names;
+        names_->setStringList(names);
         setEditText(text);
     }
     if (currentText() != text) setEditText(text);

@@ -5,7 +5,8 @@
 // enabled flag, and reports the player's choice of an item and typing.
 
 #include <QComboBox>
-#include <QStringList>
+
+class QStringListModel;
 
 class GameSelector : public QComboBox {
     Q_OBJECT
@@ -20,5 +21,8 @@ signals:
     void textTyped(const QString& text);
 
 private:
-    QStringList names_;
+    // The list's items: a plain list of names shared with the model's own,
+    // rather than the item objects of QComboBox's default model, which
+    // take a few hundred bytes a game in a large store.
+    QStringListModel* names_;
 };

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -152,4 +153,18 @@ TEST(CardFile, AFileLargerThanAnyCardIsRefusedUnread) {
     const Loaded<Grid<QString>> loaded = LoadCardFile(folder.file("big.crd"));
     EXPECT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.error.contains("larger")) << loaded.error.toStdString();
+}
+
+// What cut-off saves left behind goes, whatever the case of its name; card
+// files and anything else in the folder stay.
+TEST(CardFile, SettlingRemovesOnlyWhatCutOffSavesLeft) {
+    TempFolder folder;
+    const QStringList left = {"kept.crd.saving", "OLD.CRD.SAVING", ".crd.saving"};
+    const QStringList stay = {"kept.crd", "notes.saving", "kept.crd.saving.txt", "kept.crdsaving"};
+    for (const QString& name : left + stay) folder.writeBytes(name, "x");
+
+    SettleCardFiles(folder.path());
+
+    for (const QString& name : left) EXPECT_FALSE(QFileInfo::exists(folder.file(name))) << name.toStdString();
+    for (const QString& name : stay) EXPECT_TRUE(QFileInfo::exists(folder.file(name))) << name.toStdString();
 }

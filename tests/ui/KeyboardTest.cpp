@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QTextDocument>
 
 namespace uitest {
 namespace {
@@ -109,6 +110,18 @@ TEST_F(Keyboard, SpaceTogglesAMarkAsAClickWould) {
     EXPECT_TRUE(session->card().IsMarked(3));
     QTest::keyClick(cell(3), Qt::Key_Space);
     EXPECT_FALSE(session->card().IsMarked(3));
+}
+
+// Qt keeps a text document behind the text of a label that takes the
+// focus, some 15 kB each; the cells paint their own numbers and keep none,
+// also once focused and given the numbers of a new card.
+TEST_F(Keyboard, CellsTakeTheFocusWithoutATextDocumentEach) {
+    const QByteArray before = cardText();
+    cell(0)->setFocus();
+    QTest::keyClick(cell(0), Qt::Key_Right);
+    click("Command4");
+    ASSERT_NE(cardText(), before);
+    for (CellIndex i = 0; i < kCellCount; ++i) EXPECT_EQ(cell(i)->findChildren<QTextDocument*>().size(), 0) << i;
 }
 
 TEST_F(Keyboard, TheMenuKeyOpensHandEntryAsARightClickWould) {

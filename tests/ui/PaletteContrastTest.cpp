@@ -6,6 +6,7 @@
 #include "MainWindowHarness.h"
 #include "Palettes.h"
 #include "ui/CalledWindow.h"
+#include "ui/Colours.h"
 #include "ui/GameEditorWindows.h"
 
 #include <QApplication>
@@ -96,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Fusion, Contrast,
                          ::testing::Values(PaletteCase{"Light", LightFusionPalette},
                                            PaletteCase{"Dark", DarkFusionPalette}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program works the ratio out without the maths library; it must agree
+// with the formula for every 8-bit grey and the game's colours, against
+// black, white and a mid blue.
+TEST(ContrastRatio, AgreesWithTheGuidelinesFormula) {
+    QList<QColor> colours = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0x80, 0xFF, 0xFF), QColor(255, 255, 0)};
+    for (int v = 0; v < 256; ++v) colours << QColor(v, v, v);
+    for (const QColor& a : colours)
+        for (const QColor& b : {QColor(Qt::black), QColor(Qt::white), QColor(40, 90, 200)})
+            EXPECT_NEAR(ContrastRatio(a, b), ContrastOf(a, b), 1e-12) << a.name().toStdString() << " on "
+                                                                      << b.name().toStdString();
+}
 
 // A marked card cell is told by more than its colour, for players who do
 // not see red: bold and ringed, and a screen reader says "marked".
