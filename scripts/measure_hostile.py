@@ -1,6 +1,6 @@
 """CPU and memory of the real program in auto mode over hostile chats.
 
-Three chats in the file room, each announcing a game so "Get Host" finds a
+Four chats in the file room, each announcing a game so "Get Host" finds a
 host (an empty or hostless chat would make the program wait for text):
   small    100 lines: the program's own resident memory, for comparison;
   name     a 1 MB speaker name announces the game (target: <= 5 % of a core);
@@ -8,6 +8,10 @@ host (an empty or hostless chat would make the program wait for text):
            every poll reads the whole chat as the current game (target:
            <= 25 % of a core, resident memory <= 3 x the chat + the program's
            own).
+  growing  the big chat gaining four lines a second while it is measured, as
+           a live room does (memory as for big; the file room reads a file
+           written in the last two seconds afresh at every fetch, so its CPU
+           says more about that room than about the program).
 For each it presses "Get Host" and the auto button through the accessibility
 interface, lets the polls settle, reads utime + stime from /proc over the
 measuring time and VmRSS at its end.
@@ -34,6 +38,7 @@ import random
 import statistics
 import subprocess
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -92,7 +97,15 @@ def resident_kb(pid):
     return 0
 
 
-def measure(sandbox, seconds, host):
+def grow_chat(path, stop):
+    """Appends a chat line every quarter second until stop is set."""
+    rng = random.Random(11)
+    while not stop.wait(0.25):
+        with open(path, "ab") as f:
+            f.write((chat_line(rng) + "\r\n").encode("cp1252"))
+
+
+def measure(sandbox, seconds, host, growing=False):
     program = Program([sandbox.program], cwd=sandbox.root, env=sandbox.environment()).start()
     try:
         player = Player(program)
@@ -101,7 +114,16 @@ def measure(sandbox, seconds, host):
         player.get_host(lambda shown: shown and host.startswith(shown))
         player.auto_on()
         time.sleep(2)
-        busy = cpu_percent(program.pid, seconds)
+        stop = threading.Event()
+        grower = threading.Thread(target=grow_chat, args=(sandbox.transcript, stop))
+        if growing:
+            grower.start()
+        try:
+            busy = cpu_percent(program.pid, seconds)
+        finally:
+            stop.set()
+            if growing:
+                grower.join()
         return busy, resident_kb(program.pid), program.running()
     finally:
         program.stop()
@@ -227,14 +249,17 @@ def main():
     if args.only == "table":
         return 0
     long_name = "N" * (1 << 20)
-    cases = [("small", "Host", 100, None), ("name", long_name, 100, 5.0), ("big", "Host", 200_000, 25.0)]
+    # The big chat once as it stands and once growing by four lines a second,
+    # as a live room does.
+    cases = [("small", "Host", 100, None, False), ("name", long_name, 100, 5.0, False),
+             ("big", "Host", 200_000, 25.0, False), ("growing", "Host", 200_000, None, True)]
     results = {}
     print(f"measure_hostile: {source}/quorvane; {load_line()}")
-    for label, host, lines, target in cases:
+    for label, host, lines, target, growing in cases:
         sandbox = Sandbox(source)
         try:
             size = write_chat(sandbox.transcript, host, lines)
-            busy, rss, alive = measure(sandbox, args.seconds, host)
+            busy, rss, alive = measure(sandbox, args.seconds, host, growing)
         except (SetupError, subprocess.CalledProcessError) as error:
             print(f"measure_hostile: {error}", file=sys.stderr)
             return 1
@@ -249,11 +274,13 @@ def main():
         print(f"measure_hostile: {label}: chat {size / 1e6:.2f} MB, auto mode {busy:.1f} % of one core"
               f"{verdict}, resident {rss / 1024:.1f} MB")
     own = results["small"][2]
-    size, _, rss = results["big"]
-    grown = (rss - own) * 1024
-    print(f"measure_hostile: big chat: resident grew {grown / 1e6:.1f} MB over the program's own "
-          f"{own / 1024:.1f} MB, {grown / size:.2f} x the chat text (target <= 3 x: "
-          f"{'ok' if grown <= 3 * size else 'MISSED'}); {load_line()}")
+    for label in ("big", "growing"):
+        size, _, rss = results[label]
+        grown = (rss - own) * 1024
+        print(f"measure_hostile: {label} chat: resident grew {grown / 1e6:.1f} MB over the program's own "
+              f"{own / 1024:.1f} MB, {grown / size:.2f} x the chat text (target <= 3 x: "
+              f"{'ok' if grown <= 3 * size else 'MISSED'})")
+    print(f"measure_hostile: {load_line()}")
     return 0
 
 

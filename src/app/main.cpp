@@ -88,6 +88,19 @@ void ReportChatLinkFailure(const QString& reason) {
     ShowMessage(nullptr, QMessageBox::Critical, text, reason);
 }
 
+// Whenever the chat grows, the chat library and the chat link each make a
+// new copy of it, megabytes on a long night. Left to the allocator's sliding
+// threshold, such blocks soon come from the heap, and a freed one stays
+// resident among smaller blocks: a growing 9 MB chat kept some 25 MB more
+// than an unchanged one. A fixed threshold gives every large block its own
+// mapping, handed back to the system the moment it is freed.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 // Reading a large store takes several megabytes for a moment; once the
 // names are out, the pages it freed amid the window's own go back to the
 // system rather than staying resident for the rest of the game night.
@@ -108,6 +121,7 @@ QString PlayerFiles(const QString& programFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepLargeBlocksApart();
     SetIdentity();
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
 
