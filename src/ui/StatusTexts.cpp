@@ -53,6 +53,16 @@ QString NoticeText(const SessionNotice& notice, const QString& host) {
         return tr("Claim sent to %1: %2").arg(host, notice.text);
     case SessionNotice::Kind::CardRegistered: return tr("Card registered with %1").arg(host);
     case SessionNotice::Kind::HostReplied: return tr("%1 answers: %2").arg(host, notice.text);
+    case SessionNotice::Kind::ImpostorAnnounced:
+        return tr("%1 announced a game; your host is %2 (Get Host to follow %1)").arg(notice.text, host);
+    case SessionNotice::Kind::NewGameStarted:
+        return tr("%1 started a new game: your card starts afresh with the same numbers").arg(host);
+    case SessionNotice::Kind::HostSearchBusy:
+        return tr("Get Host: the chat library stayed busy (it kept answering \"%1\"); trying again")
+            .arg(notice.text);
+    case SessionNotice::Kind::HostSearchEnded:
+        if (notice.text.isEmpty()) return tr("Get Host: no game has been announced in the chat yet");
+        return tr("Get Host: your host is %1").arg(notice.text);
     }
     return {};
 }

@@ -92,3 +92,43 @@ TEST(FindHost, AnUnchangedChatFollowsTheBPoolThroughTheSessionsCache) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chat in which the host's games are interleaved with announcements by
+// others, private lines and a host name inside someone else's line.
+const QByteArray kContestedChat =
+    "Host: *** Starting New Game ***\r\nHost:  B - 7 \r\n"
+    "Imp: *** Starting New Game ***\r\nImp:  O - 70\r\n"
+    "ESP from Host: *** Starting New Game ***\r\nHost:  G - 52\r\n"
+    "Imp: Host: *** Starting New Game ***\r\nImp:  I - 22\r\n"
+    "Hostess: *** Starting New Game ***\r\nHost:  N - 40";
+
+// Where the text after a line ends (its CR LF and the next line's first
+// character dropped, as every cut after an announcement does).
+qsizetype cutAfterLine(const QByteArray& chat, const QByteArray& line) {
+    return chat.indexOf(line) + line.size() + 3;
+}
+
+TEST(HostGameStart, IsAfterTheHostsLastAnnouncementWhateverOthersSay) {
+    HostGameStarts starts;
+    EXPECT_EQ(starts.startIn(kContestedChat, "Host"),
+              cutAfterLine(kContestedChat, "ESP from Host: *** Starting New Game ***"));
+    EXPECT_EQ(starts.startIn(kContestedChat, "Imp"), cutAfterLine(kContestedChat, "Imp: *** Starting New Game ***"));
+    EXPECT_EQ(starts.startIn(kContestedChat, "Nobody"), -1);
+    EXPECT_EQ(starts.startIn("Pat: hi\r\nHost: *** Starting New Game ***", "Host"), 40);
+}
+
+// The chat grows a character at a time, so the host's announcement is cut
+// off at the end of the text at every point: reading on from the last text
+// finds what a first reading of the same text finds.
+TEST(HostGameStart, ReadOnAsTheChatGrowsIsTheSameAsReadAfresh) {
+    HostGameStarts growing;
+    for (qsizetype size = 0; size <= kContestedChat.size(); ++size) {
+        const QByteArray text = kContestedChat.first(size);
+        HostGameStarts fresh;
+        ASSERT_EQ(growing.startIn(text, "Host"), fresh.startIn(text, "Host")) << "at " << size;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Where the game of a known host starts in the chat text. Once the player
+// has a host, only that host's announcements open a game: anyone in the
+// room can type "*** Starting New Game ***", and an announcement by someone
+// else must neither cut the game nor hide the host's calls.
+
+#include <QByteArray>
+#include <QString>
+
+class HostGameStarts {
+public:
+    // Where the text after `host`'s last announcement line starts (cut as
+    // after any announcement: the line's CR LF and the first character of
+    // the next line), text.size() when that line ends the text, or -1 when
+    // no line of the text is that host's announcement. The text is the
+    // chat's Windows-1252 bytes; a host name the code page cannot carry
+    // announces nothing.
+    qsizetype startIn(const QByteArray& text, const QString& host);
+
+private:
+    qsizetype lastAnnouncementIn(const QByteArray& text, qsizetype from) const;
+    qsizetype lastAnnouncementFromEnd(const QByteArray& text) const;
+    bool isHostsAnnouncement(QByteArrayView text, qsizetype at) const;
+
+    // The text and host looked at last, and where in that text the host's
+    // last announcement stands (-1: none). A chat that only grew at its end
+    // is searched on from where the last search ended.
+    QByteArray text_;
+    QString host_;
+    QByteArray hostBytes_;
+    qsizetype announcementAt_ = -1;
+    bool made_ = false;
+};
