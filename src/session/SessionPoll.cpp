@@ -38,11 +38,16 @@ bool BingoSession::readChat() {
     return true;
 }
 
+// Calls taken are written to the recovery files at once: a card played in
+// auto mode is otherwise never written (the card dealt at start-up is not,
+// and automatic claims write nothing), and a program killed mid-game must
+// still find it with Recover.
 void BingoSession::applyCalls(const ChatScan& scan) {
     const qsizetype before = registry_->CalledNumbers().size();
     ParseCalls(scan.calls, card_, *registry_);
     overlays_->RefreshOverlays(card_);
     const QStringList& taken = registry_->CalledNumbers();
+    if (taken.size() > before) writeRecoveryFiles();
     for (qsizetype i = taken.size() - 1; i >= before; --i) {
         const std::optional<int> number = CallRegistry::BoardNumber(taken[i]);
         if (!number) continue;

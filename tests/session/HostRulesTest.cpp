@@ -150,7 +150,8 @@ TEST_P(HostsNextGame, StartsTheCardAfreshAndClaimsNothingFromTheGameBefore) {
     // A Recover now brings back the new game's card, not the old marks.
     const Loaded<RecoveryState> saved = ReadRecoveryFiles(folder.path());
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-    EXPECT_EQ(saved.value->marks, unmarkedButTheCentre());
+    EXPECT_EQ(saved.value->marks, marksOf(session->card()));
+    EXPECT_EQ(saved.value->calledCount, int(GetParam().next.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
