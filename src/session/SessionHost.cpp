@@ -58,10 +58,9 @@ void BingoSession::noteImpostor(const QString& announcer, qsizetype announcement
 }
 
 void BingoSession::followHostGame(const ChatScan& scan) {
-    const QByteArrayView chat(chat_->Transcript());
     const bool announced = scan.hostGameStart >= 0;
-    const QByteArrayView game = announced ? chat.sliced(std::min(scan.hostGameStart, chat.size())) : chat;
-    if (gameWatch_.startsNewGame(game, announced)) startGameAfresh();
+    if (gameWatch_.startsNewGame(chat_->Transcript(), announced ? scan.hostGameStart : 0, announced))
+        startGameAfresh();
 }
 
 // The host's next game: the card keeps its numbers and the games chosen,
