@@ -81,3 +81,7 @@ qsizetype HostGameStarts::startIn(const QByteArray& text, const QString& host) {
     made_ = true;
     return announcementAt_ < 0 ? -1 : cutAfter(text, announcementAt_);
 }
+
+qsizetype HostGameStarts::announcementEnd() const {
+    return announcementAt_ < 0 ? -1 : announcementAt_ + kNewGameAnnouncement.size();
+}

@@ -16,6 +16,10 @@ public:
     // chat's Windows-1252 bytes; a host name the code page cannot carry
     // announces nothing.
     qsizetype startIn(const QByteArray& text, const QString& host);
+    // Where the announcement text itself ends in the text last looked at
+    // (the line's end, before its CR LF), or -1 when the host announced
+    // nothing in it.
+    qsizetype announcementEnd() const;
 
 private:
     qsizetype lastAnnouncementIn(const QByteArray& text, qsizetype from) const;

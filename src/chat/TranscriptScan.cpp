@@ -34,6 +34,7 @@ ChatScan ScanChatForHost(const QByteArray& text, const QString& host, const QStr
                          TranscriptDigestCache& cache, HostGameStarts& hostGames) {
     ChatScan scan = ScanWith(text, bPool, cache, [&](ChatScan& found) {
         found.hostGameStart = hostGames.startIn(text, host);
+        found.hostAnnouncementEnd = hostGames.announcementEnd();
         return found.hostGameStart < 0 ? 0 : found.hostGameStart;
     });
     cache.keepOnly(text);

@@ -24,6 +24,8 @@ struct ChatScan {
     // Scanned for a known host: where that host's current game starts in
     // the text, or -1 when none of its announcements is in the text.
     qsizetype hostGameStart = -1;
+    // And where that announcement ends (before its CR LF), or -1.
+    qsizetype hostAnnouncementEnd = -1;
 };
 
 // Scans the chat's Windows-1252 bytes. Nothing is found when the text opens

@@ -4,27 +4,39 @@
 // marks and counters of one game never carry into a claim in the next.
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <cstddef>
 
 class GameWatch {
 public:
-    // The host's current game is `chat` from `start` on (just after its
-    // announcement); `announced` says whether the host's announcement is in
-    // the chat at all (a chat that kept only its last lines may have lost
-    // it). True when a game was seen before and this one, opened by the
-    // host's announcement, does not go on from it. Remembers the game either way.
-    bool startsNewGame(const QByteArray& chat, qsizetype start, bool announced);
+    // The host's current game is opened by the announcement that ends at
+    // `announcementEnd` in `chat` and is played from `gameStart` on; -1 for
+    // both when none of the host's announcements is in the chat (a chat
+    // that keeps only its last lines may have lost it). True when the host
+    // announced a game that is not the one seen before: after a game opened
+    // by another announcement, or after polls that saw no announcement of
+    // the host at all.
+    bool startsNewGame(const QByteArray& chat, qsizetype announcementEnd, qsizetype gameStart);
 
 private:
-    // A game's text only grows while it lasts, so it is the same game when
-    // the text seen last is where it begins. Its length and a hash stand for
-    // it. The chat itself is held only to know an unchanged chat at once:
-    // it is the buffer the chat link and the digests hold already, so the
-    // unchanged chat of most polls costs nothing and no chat is kept twice.
+    bool sameGame(QByteArrayView leadUp, QByteArrayView game) const;
+
+    // A game is known by the chat that leads up to its announcement (the
+    // last bytes before its end) and by its own text. A chat grows, loses
+    // its oldest lines or is cut short at its end: the same announcement
+    // keeps its lead-up, or the end of it, and the same game's text goes on
+    // from the text seen before or was cut short. The host's next
+    // announcement follows the game before, and its text is new.
+    static constexpr qsizetype kLeadUpBytes = 256;
+    QByteArray leadUp_;
+    qsizetype gameLength_ = 0;
+    std::size_t gameHash_ = 0;
+    bool announcedSeen_ = false;
+    bool unannouncedSeen_ = false;
+    // The chat of the last poll, to pass an unchanged chat at once: it is
+    // the buffer the chat link and the digests hold already, so no chat is
+    // kept twice.
     QByteArray chat_;
-    qsizetype start_ = 0;
-    bool seen_ = false;
-    qsizetype length_ = 0;
-    std::size_t hash_ = 0;
+    qsizetype announcementEnd_ = -1;
 };

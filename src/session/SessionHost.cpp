@@ -58,8 +58,7 @@ void BingoSession::noteImpostor(const QString& announcer, qsizetype announcement
 }
 
 void BingoSession::followHostGame(const ChatScan& scan) {
-    const bool announced = scan.hostGameStart >= 0;
-    if (gameWatch_.startsNewGame(chat_->Transcript(), announced ? scan.hostGameStart : 0, announced))
+    if (gameWatch_.startsNewGame(chat_->Transcript(), scan.hostAnnouncementEnd, scan.hostGameStart))
         startGameAfresh();
 }
 

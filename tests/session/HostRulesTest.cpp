@@ -203,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameGameCase{"OlderLinesDropped", [](FakeChatRoom& c, const QStringList& game) { c.setLines(game); }},
         SameGameCase{"AnnouncementDropped",
                      [](FakeChatRoom& c, const QStringList& game) { c.setLines(game.mid(1) << "Pat: hi"); }},
+        SameGameCase{"CutShortAtItsEnd", [](FakeChatRoom& c, const QStringList&) { c.transcript.chop(5); }},
         SameGameCase{"SomeoneElseAnnounces",
                      [](FakeChatRoom& c, const QStringList&) { c.say({announcement("Imp"), "Imp:  O - 70"}); }}),
     [](const auto& info) { return std::string(info.param.label); });
