@@ -16,7 +16,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
   libxkbcommon-x11-0 libxcb-cursor0
   python3-pyatspi at-spi2-core dbus dbus-x11
-  dpkg-dev appstream
+  dpkg-dev appstream lintian
 )
 
 missing=()
