@@ -17,6 +17,9 @@ packages=(
   libxkbcommon-x11-0 libxcb-cursor0
   python3-pyatspi at-spi2-core dbus dbus-x11
   dpkg-dev appstream lintian
+  # Translations: lupdate and lrelease with their CMake package, and Qt's own
+  # texts (dialog buttons) in the players' languages.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()
