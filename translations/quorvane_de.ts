@@ -230,6 +230,33 @@
     </message>
 </context>
 <context>
+    <name>CardFile</name>
+    <message>
+        <source>the text of cell %1 cannot be kept: %2</source>
+        <translation>der Text von Feld %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Die Kartendatei „%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is larger than %2 kB, so it is not a card file; it was not read.</source>
+        <translation>Die Kartendatei „%1“ ist größer als %2 kB, also keine Kartendatei; sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be opened: %2</source>
+        <translation>Die Kartendatei „%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is not a whole card: %2.</source>
+        <translation>Die Kartendatei „%1“ ist keine vollständige Karte: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CardFrame</name>
     <message>
         <source>Bingo Card</source>
@@ -257,6 +284,29 @@
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>FieldText</name>
+    <message>
+        <source>&quot;%1&quot; holds a comma, which ends a field</source>
+        <translation>„%1“ enthält ein Komma, das ein Feld beendet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a double quote, which the files cannot carry</source>
+        <translation>„%1“ enthält ein doppeltes Anführungszeichen, das die Dateien nicht aufnehmen können</translation>
+    </message>
+    <message>
+        <source>the text holds a line break</source>
+        <translation>der Text enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins or ends with a blank, which a field drops</source>
+        <translation>„%1“ beginnt oder endet mit einem Leerzeichen, das ein Feld verliert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters the files cannot store</source>
+        <translation>„%1“ enthält Zeichen, die die Dateien nicht speichern können</translation>
     </message>
 </context>
 <context>
@@ -483,6 +533,17 @@
     <message>
         <source>The game store &quot;%1&quot; holds %2 that could not be read; they are not shown, and saving keeps them in the file as they are.</source>
         <translation>Die Spieldatei „%1“ enthält %2, die nicht gelesen werden konnten; sie werden nicht gezeigt, und beim Speichern bleiben sie unverändert in der Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>WadapiLibrary</name>
+    <message>
+        <source>Cannot load the chat library from %1: %2</source>
+        <translation>Die Chat-Bibliothek kann nicht aus %1 geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The chat library %1 has no operation %2</source>
+        <translation>Der Chat-Bibliothek %1 fehlt die Funktion %2</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,33 @@
     </message>
 </context>
 <context>
+    <name>CardFile</name>
+    <message>
+        <source>the text of cell %1 cannot be kept: %2</source>
+        <translation>el texto de la casilla %1 no se puede guardar: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be saved: %2</source>
+        <translation>No se pudo guardar el archivo de cartón «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is larger than %2 kB, so it is not a card file; it was not read.</source>
+        <translation>El archivo de cartón «%1» ocupa más de %2 kB, así que no es un archivo de cartón; no se leyó.</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo de cartón «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is not a whole card: %2.</source>
+        <translation>El archivo de cartón «%1» no es un cartón completo: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CardFrame</name>
     <message>
         <source>Bingo Card</source>
@@ -257,6 +284,29 @@
     <message>
         <source>&amp;Ok</source>
         <translation>A&amp;ceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FieldText</name>
+    <message>
+        <source>&quot;%1&quot; holds a comma, which ends a field</source>
+        <translation>«%1» contiene una coma, que termina un campo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a double quote, which the files cannot carry</source>
+        <translation>«%1» contiene comillas dobles, que los archivos no pueden llevar</translation>
+    </message>
+    <message>
+        <source>the text holds a line break</source>
+        <translation>el texto contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins or ends with a blank, which a field drops</source>
+        <translation>«%1» empieza o termina con un espacio, que el campo pierde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters the files cannot store</source>
+        <translation>«%1» contiene caracteres que los archivos no pueden guardar</translation>
     </message>
 </context>
 <context>
@@ -483,6 +533,17 @@
     <message>
         <source>The game store &quot;%1&quot; holds %2 that could not be read; they are not shown, and saving keeps them in the file as they are.</source>
         <translation>El archivo de juegos «%1» contiene %2 que no se pudieron leer; no se muestran, y al guardar se conservan en el archivo tal como están.</translation>
+    </message>
+</context>
+<context>
+    <name>WadapiLibrary</name>
+    <message>
+        <source>Cannot load the chat library from %1: %2</source>
+        <translation>No se puede cargar la biblioteca de chat desde %1: %2</translation>
+    </message>
+    <message>
+        <source>The chat library %1 has no operation %2</source>
+        <translation>A la biblioteca de chat %1 le falta la operación %2</translation>
     </message>
 </context>
 <context>
