@@ -1,7 +1,8 @@
 """The Debian package: CPack packs the built program as `make package` does,
 and lintian finds no error in it. The programs in it are stripped, their
 debugging symbols are in the -dbgsym package beside it, and it carries the
-manual pages, the changelog, the homepage and the games section.
+manual pages, the changelog, a long description, the homepage and the games
+section.
 
 Usage: test_package.py <build folder>. Run by CTest.
 """
@@ -45,9 +46,16 @@ class DebianPackage(unittest.TestCase):
 
     def test_the_package_says_what_it_is_and_holds_its_documents(self):
         self.assertEqual(len(self.debs), 1)
-        fields = run("dpkg-deb", "--field", str(self.debs[0]), "Section", "Homepage", check=True).stdout
+        fields = run("dpkg-deb", "--field", str(self.debs[0]), "Section", "Homepage", "Description",
+                     check=True).stdout
         self.assertIn("Section: games", fields)
         self.assertRegex(fields, r"Homepage: https://")
+        description = fields.split("Description:", 1)[1].splitlines()
+        self.assertGreater(len(description), 2, "no long description")
+        for line in description[1:]:
+            # A continuation line: a blank, then text (a list's ";" is a fault).
+            self.assertRegex(line, r"^ [^ ;]", fields)
+            self.assertLess(len(line), 80, line)
         contents = run("dpkg-deb", "--contents", str(self.debs[0]), check=True).stdout
         for path in ("./usr/share/man/man6/quorvane.6.gz", "./usr/share/man/man6/quorvane-host.6.gz",
                      "./usr/share/doc/quorvane/changelog.gz", "./usr/share/doc/quorvane/copyright"):
