@@ -16,7 +16,10 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
   libxkbcommon-x11-0 libxcb-cursor0
   python3-pyatspi at-spi2-core dbus dbus-x11
-  dpkg-dev appstream
+  dpkg-dev appstream lintian
+  # Translations: lupdate and lrelease with their CMake package, and Qt's own
+  # texts (dialog buttons) in the players' languages.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of every window mid-game, in the light and the dark Fusion
-# palette at scales 1 and 2, into build/screenshots/; the two at scale 1.5
-# that the README shows go to docs/.
+# palette at scales 1, 1.5 and 2, in English into build/screenshots/ and in
+# German into build/screenshots/de/; the two English ones at scale 1.5 that
+# the README shows go to docs/.
 #
 #   ./scripts/screenshots.sh
 set -euo pipefail
@@ -26,10 +27,14 @@ cp "$root"/build/default/bin/{libwadapi.so,Quorvane.bak,JackPotCrd.bak} "$work"/
 
 export QT_QPA_PLATFORM=offscreen WADAPI_ROOM=file WADAPI_TRANSCRIPT=$work/transcript.txt
 shots=$root/build/screenshots
-for scale in 1 1.5 2; do
-  for palette in light dark; do
-    mkdir -p "$shots/$palette-$scale"
-    QT_SCALE_FACTOR=$scale "$tool" "$work" "$shots/$palette-$scale" "$palette"
+for language in en de; do
+  folder=$shots
+  [ "$language" = en ] || folder=$shots/$language
+  for scale in 1 1.5 2; do
+    for palette in light dark; do
+      mkdir -p "$folder/$palette-$scale"
+      LANGUAGE=$language QT_SCALE_FACTOR=$scale "$tool" "$work" "$folder/$palette-$scale" "$palette"
+    done
   done
 done
 mkdir -p "$root/docs"

@@ -14,6 +14,7 @@
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
 #include "ui/Messages.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr int kChatLinkError = 10001;
-const char* const kChatLinkErrorText = "Failed to initialize DDE layer";
+const char* const kChatLinkErrorText = QT_TRANSLATE_NOOP("main", "Failed to initialize DDE layer");
 
 // The starter game stores installed beside the program.
 const QStringList kStarterFiles = {QStringLiteral("Quorvane.bak"), QStringLiteral("JackPotCrd.bak")};
@@ -82,7 +83,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 // start without a desktop to look at). `reason` says why, when known.
 void ReportChatLinkFailure(const QString& reason) {
     const QString text =
-        QStringLiteral("Error %1: %2").arg(kChatLinkError).arg(QLatin1String(kChatLinkErrorText));
+        QCoreApplication::translate("main", "Error %1: %2")
+            .arg(kChatLinkError)
+            .arg(QCoreApplication::translate("main", kChatLinkErrorText));
     const QString line = reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
     std::fprintf(stderr, "%s\n", qPrintable(line));
     ShowMessage(nullptr, QMessageBox::Critical, text, reason);
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
 
     QApplication app(argc, argv);
+    LoadTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString playerFolder = PlayerFiles(programFolder);

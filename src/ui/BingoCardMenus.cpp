@@ -107,7 +107,7 @@ void BingoCardWindow::buildHelpMenu() {
 // chosen in either.
 QString BingoCardWindow::chooseCardFile(bool forSaving) {
     QFileDialog dialog(this, forSaving ? tr("Save Card") : tr("Load Card"));
-    dialog.setNameFilter(QStringLiteral("Bingo Card Files (*.crd)"));
+    dialog.setNameFilter(tr("Bingo Card Files (*.crd)"));
     dialog.setDefaultSuffix(QStringLiteral("crd"));
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

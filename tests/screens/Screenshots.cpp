@@ -7,7 +7,8 @@
 //
 //   quorvane_screenshots <program folder> <output folder> light|dark
 //
-// The scale comes from QT_SCALE_FACTOR, as for any Qt program.
+// The scale comes from QT_SCALE_FACTOR, as for any Qt program, and the
+// language from LANGUAGE, as for the program itself.
 
 #include "../ui/Palettes.h"
 #include "chat/WadapiLibrary.h"
@@ -16,6 +17,7 @@
 #include "session/BingoSession.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
+#include "ui/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +62,7 @@ void PlayALittle(QMainWindow& window) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    LoadTranslations(app);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <program folder> <output folder> light|dark\n", argv[0]);
         return 2;

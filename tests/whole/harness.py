@@ -91,6 +91,9 @@ class Sandbox:
         library's settings that the calling shell may have."""
         env = {k: v for k, v in os.environ.items()
                if not k.startswith("WADAPI_") and k != "QT_QPA_PLATFORM"}
+        # The tests read the windows in English, whatever the desktop's
+        # language; a test may ask for another.
+        env.update(LANGUAGE="en")
         env.update(WADAPI_ROOM="file", WADAPI_TRANSCRIPT=str(self.transcript),
                    WADAPI_OUTBOX=str(self.outbox), WADAPI_ECHO="1",
                    XDG_RUNTIME_DIR=str(self.runtime), QT_QPA_PLATFORM="xcb")
