@@ -17,6 +17,8 @@ packages=(
   libxkbcommon-x11-0 libxcb-cursor0
   python3-pyatspi at-spi2-core dbus dbus-x11
   dpkg-dev appstream
+  # Draws the program's SVG icon in its windows and About box.
+  libqt6svg6
 )
 
 missing=()
