@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -11,11 +12,15 @@ namespace {
 const QByteArray kShow = QByteArrayLiteral("show\n");
 constexpr int kWaitMs = 2000;  // a running program answers at once; a hung one is not waited for
 
-// One socket per user and folder, in the system's short-lived folder.
+// One socket per folder in the user's runtime folder, which the session
+// clears; without one, per user and folder in the system's temporary folder.
 QString SocketName(const QString& playerFolder) {
     const QByteArray folder = QDir(playerFolder).canonicalPath().toUtf8();
-    const QByteArray digest = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("quorvane-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) return QDir(runtime).filePath(QStringLiteral("quorvane-") + digest);
+    return QStringLiteral("quorvane-%1-%2").arg(getuid()).arg(digest);
 }
 
 }  // namespace

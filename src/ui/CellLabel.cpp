@@ -14,6 +14,8 @@ namespace {
 
 // The number takes this share of the cell's height, so it grows with it.
 constexpr double kTextShare = 0.42;
+// Less inside a complete line's band, so the number stays clear of the ring.
+constexpr double kBandedTextShare = 0.34;
 constexpr int kSmallestText = 6;
 constexpr int kSmallestRinged = 12;
 
@@ -83,7 +85,8 @@ QColor CellLabel::textColour() const {
 
 QFont CellLabel::paintFont() const {
     QFont face = font();
-    face.setPixelSize(std::max(kSmallestText, static_cast<int>(height() * kTextShare)));
+    const double share = edge_ ? kBandedTextShare : kTextShare;
+    face.setPixelSize(std::max(kSmallestText, static_cast<int>(height() * share)));
     if (marked_) face.setBold(true);
     return face;
 }
@@ -130,9 +133,9 @@ void CellLabel::drawMarkCue(QPainter& painter, const QColor& ink) const {
     painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
-// A tenth of the cell on each side, with the ring of a marked number inside
+// A seventh of the cell on each side, with the ring of a marked number inside
 // it: the band, the ring and the number all stay in view.
-int CellLabel::edgeWidth() const { return std::max(2, height() / 10); }
+int CellLabel::edgeWidth() const { return std::max(3, height() / 7); }
 
 void CellLabel::drawEdge(QPainter& painter) const {
     const int width = edgeWidth();
