@@ -20,7 +20,8 @@ cp "$root"/build/default/bin/{libwadapi.so,Quorvane.bak,JackPotCrd.bak} "$work"/
   printf 'Ann: good luck everyone\r\n'
   for call in "B - 3 " "I - 17" "N - 40" "G - 52" "O - 68" "B - 11" "I - 24" "N - 33" \
               "G - 58" "O - 71" "B - 9 " "I - 29" "N - 44" "G - 47" "O - 62" "B - 5 " \
-              "I - 21" "N - 38" "G - 55" "O - 66" "B - 14" "I - 19" "N - 31" "G - 49"; do
+              "I - 21" "N - 38" "G - 55" "O - 66" "B - 14" "I - 19" "N - 31" "G - 49" \
+              "G - 54" "O - 65"; do
     printf 'DemoHost:  %s\r\n' "$call"
   done
 } > "$work/transcript.txt"

@@ -1,6 +1,7 @@
 #include "ui/EditorWindowBase.h"
 
 #include "games/GameEditorBase.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
 #include "ui/GameSelector.h"
@@ -31,6 +32,7 @@ bool isEnterKey(const QEvent* event) {
 EditorWindowBase::EditorWindowBase(GameEditorBase& editor, QWidget* mainWindow, const QString& name,
                                    const QString& title)
     : QWidget(mainWindow, Qt::Window), editor_(editor), mainWindow_(mainWindow) {
+    InstallAccessibleRoles();
     setObjectName(name);
     setWindowTitle(title);
     // Closing an editor never ends the program, even while the main window

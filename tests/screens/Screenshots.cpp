@@ -17,6 +17,7 @@
 #include "session/BingoSession.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
+#include "ui/ProgramIcon.h"
 #include "ui/Translations.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -70,6 +72,10 @@ int main(int argc, char** argv) {
     const QString programFolder = QString::fromLocal8Bit(argv[1]);
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const bool dark = qstrcmp(argv[3], "dark") == 0;
+    // The pictures show the windows as a first start does, whatever the
+    // person running this has set in the program.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, programFolder + QStringLiteral("/settings"));
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(dark ? uitest::DarkFusionPalette() : uitest::LightFusionPalette());
 
