@@ -2,9 +2,7 @@
 
 #include "chat/HostFinder.h"
 
-namespace {
-
-ChatScan ScanWith(const QByteArray& text, const QStringList& bPool, TranscriptDigestCache& cache) {
+ChatScan ScanChat(const ChatText& text, const QStringList& bPool, TranscriptDigestCache& cache) {
     const TranscriptDigest& whole = cache.digestOf(text, 0);
     if (!whole.hasLines) return {};
     ChatScan scan;
@@ -13,15 +11,7 @@ ChatScan ScanWith(const QByteArray& text, const QStringList& bPool, TranscriptDi
     const qsizetype stop = whole.stopOffset;
     // The last game is read in place, from where it starts in the text.
     const qsizetype game = cache.lastGameStart(text);
-    const TranscriptDigest& lines = cache.digestOf(text, game < text.size() ? game : stop);
+    const TranscriptDigest& lines = cache.digestOf(text, game < text.bytes.size() ? game : stop);
     if (lines.hasLines) scan.calls = lines.calls;
-    return scan;
-}
-
-}  // namespace
-
-ChatScan ScanChat(const QByteArray& text, const QStringList& bPool, TranscriptDigestCache& cache) {
-    ChatScan scan = ScanWith(text, bPool, cache);
-    cache.keepOnly(text);
     return scan;
 }

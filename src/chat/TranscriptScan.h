@@ -6,7 +6,6 @@
 
 #include "chat/TranscriptDigest.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +22,6 @@ struct ChatScan {
 // Scans the chat's Windows-1252 bytes. Nothing is found when the text opens
 // with an empty line. When the current game's text is empty (the last
 // announcement ends the chat), the calls are read on from where the whole
-// chat's lines stopped, as the line loop's one shared remainder would. The
-// cache keeps only what this text needs afterwards.
-ChatScan ScanChat(const QByteArray& text, const QStringList& bPool, TranscriptDigestCache& cache);
+// chat's lines stopped, as the line loop's one shared remainder would. A text
+// of the lineage the cache saw last is read only where it grew.
+ChatScan ScanChat(const ChatText& text, const QStringList& bPool, TranscriptDigestCache& cache);

@@ -13,6 +13,7 @@
 #include "card/EntryMenus.h"
 #include "card/ManualEntry.h"
 #include "card/NumberPools.h"
+#include "chat/HostReply.h"
 #include "chat/TranscriptDigest.h"
 #include "games/GamesInPlay.h"
 #include "games/StoreProblem.h"
@@ -200,7 +201,7 @@ private:
     std::optional<JackPotGameInPlay> jackPotGame_;
     OrientationGrids previewGrids_{};
     int previewShown_ = 0;  // orientations of the running preview shown so far
-    bool awaitingReply_ = false;  // a claim or registration went out; its answer is not seen yet
+    std::optional<HostReplyWait> replyWait_;  // a claim or registration went out; its answer is not seen yet
     bool recoveryWriteFailed_ = false;  // the last recovery write failed (reported once)
     QList<StoreProblem> storeProblems_;
 };

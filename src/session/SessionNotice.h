@@ -12,6 +12,7 @@ struct SessionNotice {
         JackPotClaimed,  // "*** JACKPOT ***" sent to the host
         CardRegistered,  // the card's numbers sent to the host
         HostReplied,     // text: the host's private answer
+        AnswerUnseen,    // text: the host; our message left the chat before an answer showed
     };
     Kind kind;
     QString text;

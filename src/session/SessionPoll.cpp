@@ -17,7 +17,7 @@ std::optional<ChatScan> BingoSession::fetchAndScan() {
     chat_->ClearTranscript();
     if (chat_->FetchAllText() != LinkStatus::Done || chat_->Transcript().isEmpty())
         return std::nullopt;
-    return ScanChat(chat_->Transcript(), pools_.pool(0), digests_);
+    return ScanChat(chat_->chatText(), pools_.pool(0), digests_);
 }
 
 void BingoSession::applyHost(const ChatScan& scan) {
@@ -37,6 +37,22 @@ void BingoSession::applyCalls(const ChatScan& scan) {
         break;
     }
     lookForHostReply();
+}
+
+// Each poll reads only what the chat gained since the last one. A wait whose
+// message has left the chat ends, and says so, rather than wait for good.
+void BingoSession::lookForHostReply() {
+    if (!replyWait_) return;
+    switch (replyWait_->update(chat_->chatText())) {
+    case HostReplyWait::Outcome::Waiting: return;
+    case HostReplyWait::Outcome::Answered:
+        emit notice({SessionNotice::Kind::HostReplied, replyWait_->answer()});
+        break;
+    case HostReplyWait::Outcome::OurLineGone:
+        emit notice({SessionNotice::Kind::AnswerUnseen, replyWait_->host()});
+        break;
+    }
+    replyWait_.reset();
 }
 
 void BingoSession::findHost() {

@@ -53,6 +53,8 @@ QString NoticeText(const SessionNotice& notice, const QString& host) {
         return tr("Claim sent to %1: %2").arg(host, notice.text);
     case SessionNotice::Kind::CardRegistered: return tr("Card registered with %1").arg(host);
     case SessionNotice::Kind::HostReplied: return tr("%1 answers: %2").arg(host, notice.text);
+    case SessionNotice::Kind::AnswerUnseen:
+        return tr("No answer from %1 seen: our message has left the chat").arg(notice.text);
     }
     return {};
 }
