@@ -137,12 +137,13 @@ class IrcClient:
 class Caller:
     """Speaks in the channel over several connections, as a busy room does."""
 
-    def __init__(self, port, nick=CALLER):
+    def __init__(self, port, nick=CALLER, senders=SENDERS, calls=True):
         self.rng = random.Random(19)
-        self.connections = [IrcClient(port, nick if i == 0 else f"{nick}{i}") for i in range(SENDERS)]
+        self.calls = calls
+        self.connections = [IrcClient(port, nick if i == 0 else f"{nick}{i}") for i in range(senders)]
 
     def line(self):
-        if self.rng.random() < 0.3:
+        if self.calls and self.rng.random() < 0.3:
             number = self.rng.randint(1, 45)
             called = f"{number} " if number < 10 else str(number)
             return f" {'BIN'[(number - 1) // 15]} - {called}"
@@ -159,13 +160,13 @@ class Caller:
         while (now := time.monotonic()) - start < seconds:
             due = int((now - start) * rate) + 1
             while sent < due:
-                self.say(self.line(), sent % SENDERS)
+                self.say(self.line(), sent % len(self.connections))
                 sent += 1
             time.sleep(step)
 
     def flood(self, lines):
         for i in range(lines):
-            self.say(self.line(), i % SENDERS)
+            self.say(self.line(), i % len(self.connections))
             if i % 400 == 399:
                 time.sleep(0.01)
 
