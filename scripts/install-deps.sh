@@ -13,6 +13,8 @@ packages=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libssl-dev ngircd openssl
+  # scripts/compare_irssi.sh measures the program beside a real IRC client.
+  irssi
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
   libxkbcommon-x11-0 libxcb-cursor0
   python3-pyatspi at-spi2-core dbus dbus-x11

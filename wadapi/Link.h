@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ public:
     void registerApp();
     void communicate(std::int16_t command, std::string_view target, std::string_view text);
     void getAllText();
+    // DapiGetTextSince's answer; see wadapi.h.
+    std::int16_t getTextSince(std::int64_t from);
     // Why the last init failed, in UTF-8; empty when it did not.
     const std::string& lastError() const { return lastError_; }
 
@@ -45,6 +48,9 @@ private:
     std::unique_ptr<Room> room_;
     StatusScript script_;
     std::string lastError_;
+    // The room's lineage when its text was last delivered; none before the
+    // first delivery of this link.
+    std::optional<std::uint64_t> deliveredLineage_;
 };
 
 }  // namespace wadapi

@@ -36,7 +36,7 @@ bool HostGameStarts::isHostsAnnouncement(QByteArrayView text, qsizetype at) cons
     return line.startsWith(hostBytes_) && line.sliced(speakerEnd).startsWith(kAfterSpeaker);
 }
 
-qsizetype HostGameStarts::lastAnnouncementIn(const QByteArray& text, qsizetype from) const {
+qsizetype HostGameStarts::lastAnnouncementIn(QByteArrayView text, qsizetype from) const {
     qsizetype last = -1;
     for (qsizetype at = text.indexOf(kNewGameAnnouncement, from); at >= 0;
          at = text.indexOf(kNewGameAnnouncement, at + 1)) {
@@ -47,8 +47,7 @@ qsizetype HostGameStarts::lastAnnouncementIn(const QByteArray& text, qsizetype f
 
 // From the end back: announcements by others after the host's last one are
 // passed over, and the search ends at the host's.
-qsizetype HostGameStarts::lastAnnouncementFromEnd(const QByteArray& text) const {
-    const QByteArrayView view(text);
+qsizetype HostGameStarts::lastAnnouncementFromEnd(QByteArrayView view) const {
     for (qsizetype at = view.lastIndexOf(kNewGameAnnouncement); at >= 0;
          at = at > 0 ? view.lastIndexOf(kNewGameAnnouncement, at - 1) : -1) {
         if (isHostsAnnouncement(view, at)) return at;
@@ -56,28 +55,29 @@ qsizetype HostGameStarts::lastAnnouncementFromEnd(const QByteArray& text) const 
     return -1;
 }
 
-qsizetype HostGameStarts::startIn(const QByteArray& text, const QString& host) {
+qsizetype HostGameStarts::startIn(const ChatText& chat, const QString& host) {
+    const QByteArrayView text = chat.bytes;
     const bool sameHost = made_ && host == host_;
     if (!sameHost) {
         host_ = host;
         hostBytes_ = windows1252::encode(host);
         if (windows1252::decode(hostBytes_) != host) hostBytes_.clear();
     }
-    // The same chat, unchanged since the last poll: the same answer. (The
-    // text held is the one the digests hold too, so no chat is kept twice.)
-    if (sameHost && text.constData() == text_.constData() && text.size() == text_.size())
+    const bool sameLineage = sameHost && chat.lineage == lineage_ && text.size() >= size_;
+    // The same chat, unchanged since the last poll: the same answer.
+    if (sameLineage && text.size() == size_)
         return announcementAt_ < 0 ? -1 : cutAfter(text, announcementAt_);
-    const bool grew = sameHost && text.size() >= text_.size() && text.startsWith(text_);
     if (hostBytes_.isEmpty()) {
         announcementAt_ = -1;
-    } else if (grew) {
+    } else if (sameLineage) {
         // Only an announcement that reaches past the old end is new.
-        const qsizetype from = std::max<qsizetype>(0, text_.size() - kNewGameAnnouncement.size() + 1);
+        const qsizetype from = std::max<qsizetype>(0, size_ - kNewGameAnnouncement.size() + 1);
         if (const qsizetype found = lastAnnouncementIn(text, from); found >= 0) announcementAt_ = found;
     } else {
         announcementAt_ = lastAnnouncementFromEnd(text);
     }
-    text_ = text;
+    lineage_ = chat.lineage;
+    size_ = text.size();
     made_ = true;
     return announcementAt_ < 0 ? -1 : cutAfter(text, announcementAt_);
 }

@@ -4,6 +4,8 @@
 // room can type "*** Starting New Game ***", and an announcement by someone
 // else must neither cut the game nor hide the host's calls.
 
+#include "chat/ChatText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,21 +17,23 @@ public:
     // no line of the text is that host's announcement. The text is the
     // chat's Windows-1252 bytes; a host name the code page cannot carry
     // announces nothing.
-    qsizetype startIn(const QByteArray& text, const QString& host);
+    qsizetype startIn(const ChatText& text, const QString& host);
     // Where the announcement text itself ends in the text last looked at
     // (the line's end, before its CR LF), or -1 when the host announced
     // nothing in it.
     qsizetype announcementEnd() const;
 
 private:
-    qsizetype lastAnnouncementIn(const QByteArray& text, qsizetype from) const;
-    qsizetype lastAnnouncementFromEnd(const QByteArray& text) const;
+    qsizetype lastAnnouncementIn(QByteArrayView text, qsizetype from) const;
+    qsizetype lastAnnouncementFromEnd(QByteArrayView text) const;
     bool isHostsAnnouncement(QByteArrayView text, qsizetype at) const;
 
-    // The text and host looked at last, and where in that text the host's
-    // last announcement stands (-1: none). A chat that only grew at its end
-    // is searched on from where the last search ended.
-    QByteArray text_;
+    // The lineage and size of the text and the host looked at last, and
+    // where in that text the host's last announcement stands (-1: none). A
+    // chat of the same lineage only grew at its end, so it is searched on
+    // from where the last search ended; no text is held.
+    quint64 lineage_ = 0;
+    qsizetype size_ = -1;
     QString host_;
     QByteArray hostBytes_;
     qsizetype announcementAt_ = -1;

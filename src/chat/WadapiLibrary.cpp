@@ -25,6 +25,7 @@ bool WadapiLibrary::load() {
         return false;
     }
     lastError_ = reinterpret_cast<LastErrorFunction>(library_.resolve("WadapiLastError"));
+    textSince_ = reinterpret_cast<TextSinceFunction>(library_.resolve("DapiGetTextSince"));
     return resolve("InitDDE", init_) && resolve("KillDDE", kill_) &&
            resolve("DapiRegister", register_) && resolve("DapiCommunicate", communicate_) &&
            resolve("DapiGetAllText", getAllText_);
@@ -59,6 +60,11 @@ void WadapiLibrary::DapiCommunicate(const QByteArray& appName, std::int16_t comm
 
 void WadapiLibrary::DapiGetAllText(const QByteArray& appName) {
     if (isLoaded()) getAllText_(appName.constData());
+}
+
+std::int16_t WadapiLibrary::DapiGetTextSince(const QByteArray& appName, std::int64_t from) {
+    if (!isLoaded() || !textSince_) return TextSinceNotOffered;
+    return textSince_(appName.constData(), from);
 }
 
 QString WadapiLibrary::lastFailureReason() const {

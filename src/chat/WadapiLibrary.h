@@ -29,6 +29,8 @@ public:
     void DapiCommunicate(const QByteArray& appName, std::int16_t command, const QByteArray& target,
                          const QByteArray& text) override;
     void DapiGetAllText(const QByteArray& appName) override;
+    // When the library offers the optional DapiGetTextSince.
+    std::int16_t DapiGetTextSince(const QByteArray& appName, std::int64_t from) override;
 
 private:
     using InitFunction = std::int16_t (*)(const char*, DapiStatusCallback, DapiMessageCallback,
@@ -37,6 +39,7 @@ private:
     using AppFunction = void (*)(const char*);
     using CommunicateFunction = void (*)(const char*, std::int16_t, const char*, const char*);
     using LastErrorFunction = const char* (*)();
+    using TextSinceFunction = std::int16_t (*)(const char*, std::int64_t);
 
     bool load();
     template <typename Function>
@@ -50,4 +53,5 @@ private:
     CommunicateFunction communicate_ = nullptr;
     AppFunction getAllText_ = nullptr;
     LastErrorFunction lastError_ = nullptr;  // optional
+    TextSinceFunction textSince_ = nullptr;  // optional
 };

@@ -14,6 +14,7 @@
 #include "card/ManualEntry.h"
 #include "card/NumberPools.h"
 #include "chat/HostGameStart.h"
+#include "chat/HostReply.h"
 #include "chat/LinkStatus.h"
 #include "chat/TranscriptDigest.h"
 #include "games/GamesInPlay.h"
@@ -222,7 +223,7 @@ private:
     std::optional<JackPotGameInPlay> jackPotGame_;
     OrientationGrids previewGrids_{};
     int previewShown_ = 0;  // orientations of the running preview shown so far
-    bool awaitingReply_ = false;  // a claim or registration went out; its answer is not seen yet
+    std::optional<HostReplyWait> replyWait_;  // a claim or registration went out; its answer is not seen yet
     bool recoveryWriteFailed_ = false;  // the last recovery write failed (reported once)
     QList<StoreProblem> storeProblems_;
 };

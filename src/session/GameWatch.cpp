@@ -13,21 +13,34 @@ bool GameWatch::sameGame(QByteArrayView leadUp, QByteArrayView game) const {
     return game.size() >= gameLength_ && qHash(game.first(gameLength_)) == gameHash_;
 }
 
-bool GameWatch::startsNewGame(const QByteArray& chat, qsizetype announcementEnd, qsizetype gameStart) {
-    if (chat.constData() == chat_.constData() && chat.size() == chat_.size() &&
-        announcementEnd == announcementEnd_)
+// The first bytes of the game, by which it is known.
+QByteArrayView GameWatch::knownBytes(QByteArrayView text, qsizetype gameStart) {
+    const QByteArrayView game = text.sliced(std::clamp<qsizetype>(gameStart, 0, text.size()));
+    return game.first(std::min(game.size(), kGameBytesKnown));
+}
+
+bool GameWatch::startsNewGame(const ChatText& chat, qsizetype announcementEnd, qsizetype gameStart) {
+    if (polled_ && chat.lineage == lineage_ && announcementEnd == announcementEnd_) {
+        // The same game grown: it becomes known by more of its bytes, up to the bound.
+        if (announcementEnd >= 0 && gameLength_ < kGameBytesKnown) {
+            const QByteArrayView game = knownBytes(chat.bytes, gameStart);
+            gameLength_ = game.size();
+            gameHash_ = qHash(game);
+        }
         return false;
-    chat_ = chat;
+    }
+    polled_ = true;
+    lineage_ = chat.lineage;
     announcementEnd_ = announcementEnd;
     if (announcementEnd < 0) {
         unannouncedSeen_ = true;
         return false;
     }
-    const QByteArrayView text(chat);
+    const QByteArrayView text = chat.bytes;
     const qsizetype end = std::min(announcementEnd, text.size());
     const qsizetype start = std::max<qsizetype>(0, end - kLeadUpBytes);
     const QByteArrayView leadUp = text.sliced(start, end - start);
-    const QByteArrayView game = text.sliced(std::clamp<qsizetype>(gameStart, 0, text.size()));
+    const QByteArrayView game = knownBytes(text, gameStart);
     const bool fresh = announcedSeen_ ? !sameGame(leadUp, game) : unannouncedSeen_;
     leadUp_ = leadUp.toByteArray();
     gameLength_ = game.size();

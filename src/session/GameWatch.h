@@ -3,6 +3,8 @@
 // been played in, or a new game the host has announced since, so that the
 // marks and counters of one game never carry into a claim in the next.
 
+#include "chat/ChatText.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -17,26 +19,29 @@ public:
     // announced a game that is not the one seen before: after a game opened
     // by another announcement, or after polls that saw no announcement of
     // the host at all.
-    bool startsNewGame(const QByteArray& chat, qsizetype announcementEnd, qsizetype gameStart);
+    bool startsNewGame(const ChatText& chat, qsizetype announcementEnd, qsizetype gameStart);
 
 private:
     bool sameGame(QByteArrayView leadUp, QByteArrayView game) const;
+    static QByteArrayView knownBytes(QByteArrayView text, qsizetype gameStart);
 
     // A game is known by the chat that leads up to its announcement (the
     // last bytes before its end) and by its own text. A chat grows, loses
     // its oldest lines or is cut short at its end: the same announcement
     // keeps its lead-up, or the end of it, and the same game's text goes on
     // from the text seen before or was cut short. The host's next
-    // announcement follows the game before, and its text is new.
+    // announcement follows the game before, and its text is new. The game's
+    // text is known by its first bytes, so a long game is not read whole.
     static constexpr qsizetype kLeadUpBytes = 256;
+    static constexpr qsizetype kGameBytesKnown = 4096;
     QByteArray leadUp_;
     qsizetype gameLength_ = 0;
     std::size_t gameHash_ = 0;
     bool announcedSeen_ = false;
     bool unannouncedSeen_ = false;
-    // The chat of the last poll, to pass an unchanged chat at once: it is
-    // the buffer the chat link and the digests hold already, so no chat is
-    // kept twice.
-    QByteArray chat_;
+    // The lineage of the chat of the last poll: a chat of the same lineage
+    // only grew, so with the announcement where it was it is the same game.
+    quint64 lineage_ = 0;
+    bool polled_ = false;
     qsizetype announcementEnd_ = -1;
 };

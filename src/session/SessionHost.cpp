@@ -27,7 +27,7 @@ void BingoSession::searchHost(bool retrying) {
         return;
     }
     if (fetched == LinkStatus::Done && !chat_->Transcript().isEmpty()) {
-        const ChatScan scan = ScanChat(chat_->Transcript(), pools_.pool(0), digests_);
+        const ChatScan scan = ScanChat(chat_->chatText(), pools_.pool(0), digests_);
         if (scan.host) takeHost(*scan.host);
     }
     if (retrying) emit notice({SessionNotice::Kind::HostSearchEnded, state_.values().host});
@@ -58,7 +58,7 @@ void BingoSession::noteImpostor(const QString& announcer, qsizetype announcement
 }
 
 void BingoSession::followHostGame(const ChatScan& scan) {
-    if (gameWatch_.startsNewGame(chat_->Transcript(), scan.hostAnnouncementEnd, scan.hostGameStart))
+    if (gameWatch_.startsNewGame(chat_->chatText(), scan.hostAnnouncementEnd, scan.hostGameStart))
         startGameAfresh();
 }
 

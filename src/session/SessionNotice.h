@@ -25,6 +25,7 @@ struct SessionNotice {
         // Get Host, tried again after the library was busy, got the chat;
         // text: the host now (empty: none announced).
         HostSearchEnded,
+        AnswerUnseen,    // text: the host; our message left the chat before an answer showed
     };
     Kind kind;
     QString text;

@@ -22,8 +22,8 @@ LinkStatus BingoSession::fetchChat() {
 std::optional<ChatScan> BingoSession::fetchAndScan() {
     if (fetchChat() != LinkStatus::Done || chat_->Transcript().isEmpty()) return std::nullopt;
     const QString& host = state_.values().host;
-    if (host.isEmpty()) return ScanChat(chat_->Transcript(), pools_.pool(0), digests_);
-    return ScanChatForHost(chat_->Transcript(), host, pools_.pool(0), digests_, hostGames_);
+    if (host.isEmpty()) return ScanChat(chat_->chatText(), pools_.pool(0), digests_);
+    return ScanChatForHost(chat_->chatText(), host, pools_.pool(0), digests_, hostGames_);
 }
 
 // One read of the chat: the host, a new game of the host's, the calls.
@@ -56,6 +56,22 @@ void BingoSession::applyCalls(const ChatScan& scan) {
         break;
     }
     lookForHostReply();
+}
+
+// Each poll reads only what the chat gained since the last one. A wait whose
+// message has left the chat ends, and says so, rather than wait for good.
+void BingoSession::lookForHostReply() {
+    if (!replyWait_) return;
+    switch (replyWait_->update(chat_->chatText())) {
+    case HostReplyWait::Outcome::Waiting: return;
+    case HostReplyWait::Outcome::Answered:
+        emit notice({SessionNotice::Kind::HostReplied, replyWait_->answer()});
+        break;
+    case HostReplyWait::Outcome::OurLineGone:
+        emit notice({SessionNotice::Kind::AnswerUnseen, replyWait_->host()});
+        break;
+    }
+    replyWait_.reset();
 }
 
 // A host search in the check would read the text this poll just read, so a

@@ -66,6 +66,8 @@ QString NoticeText(const SessionNotice& notice, const QString& host) {
     case SessionNotice::Kind::HostSearchEnded:
         if (notice.text.isEmpty()) return StatusLine::tr("Get Host: no game has been announced in the chat yet");
         return StatusLine::tr("Get Host: your host is %1").arg(notice.text);
+    case SessionNotice::Kind::AnswerUnseen:
+        return StatusLine::tr("No answer from %1 seen: our message has left the chat").arg(notice.text);
     }
     return {};
 }
