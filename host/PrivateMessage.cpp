@@ -1,10 +1,14 @@
 #include "host/PrivateMessage.h"
 
+#include "WireTexts.h"
+
+#include <QString>
+
 #include <algorithm>
 
 namespace {
 
-constexpr QStringView kPrefix = u"ESP from ";
+const QString kPrefix = QString::fromLatin1(wire::kPrivateFromPrefix.data(), qsizetype(wire::kPrivateFromPrefix.size()));
 
 // The host names players back in the chat, so a name that could break a line
 // or a chat command is not taken as a nick.

@@ -37,4 +37,6 @@ WADAPI_EXPORT std::int16_t DapiGetTextSince(const char*, std::int64_t from) {
 }
 
 WADAPI_EXPORT const char* WadapiLastError() { return wadapi::Link::instance().lastError().c_str(); }
+
+WADAPI_EXPORT const char* WadapiRoomState() { return wadapi::Link::instance().roomState().c_str(); }
 }

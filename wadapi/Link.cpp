@@ -4,6 +4,7 @@
 #include "FileRoom.h"
 #include "IrcModuleLoader.h"
 #include "Settings.h"
+#include "WireTexts.h"
 
 #include <cstdio>
 #include <string>
@@ -11,13 +12,11 @@
 namespace wadapi {
 namespace {
 
-constexpr std::string_view Success = "0";
-// The link is down, or the operation failed in a way another try won't mend.
-constexpr std::string_view Failure = "-1";
-// Try again later.
-constexpr std::string_view Busy = "6";
+constexpr std::string_view Success = wire::kStatusDone;
+constexpr std::string_view Failure = wire::kStatusFailed;
+constexpr std::string_view Busy = wire::kStatusBusy;
 // The one command this library carries out: a message to one chat user.
-constexpr std::int16_t SendToUser = 2;
+constexpr std::int16_t SendToUser = wire::kCommandSendToUser;
 
 std::unique_ptr<Room> openRoom(const Settings& settings, std::string& error) {
     switch (settings.room) {
@@ -50,6 +49,7 @@ std::int16_t Link::init(WadapiStatusCallback status, WadapiMessageCallback messa
     deliveredLineage_.reset();
     lastError_.clear();
     const Settings settings = readSettings();
+    roomKind_ = settings.room;
     script_ = StatusScript(settings.statusScript);
     std::int16_t result = settings.initResult;
     if (result != 0) {
@@ -72,6 +72,18 @@ void Link::kill() {
     }
     room_.reset();
     report(Success);
+}
+
+const std::string& Link::roomState() {
+    const auto now = RoomState::Clock::now();
+    if (!room_) {
+        roomState_ = roomStateText({RoomState::Kind::Stopped, {}, {}, {}, lastError_.empty() ? "the link is down" : lastError_, {}}, now);
+    } else if (const auto state = room_->state()) {
+        roomState_ = roomStateText(*state, now);
+    } else {
+        roomState_ = roomStateText({roomKind_ == RoomKind::File ? RoomState::Kind::File : RoomState::Kind::Demo, {}, {}, {}, {}, {}}, now);
+    }
+    return roomState_;
 }
 
 void Link::registerApp() { report(openingStatus()); }

@@ -4,6 +4,7 @@
 // reports. One link per process, as the interface has no handle.
 
 #include "Room.h"
+#include "Settings.h"
 #include "StatusScript.h"
 #include "wadapi.h"
 
@@ -33,6 +34,9 @@ public:
     std::int16_t getTextSince(std::int64_t from);
     // Why the last init failed, in UTF-8; empty when it did not.
     const std::string& lastError() const { return lastError_; }
+    // The room's state as WadapiRoomState gives it (see RoomState.h); valid
+    // until the next call.
+    const std::string& roomState();
 
 private:
     // The status the operation starts with: "-1" while the link is down,
@@ -51,6 +55,8 @@ private:
     // The room's lineage when its text was last delivered; none before the
     // first delivery of this link.
     std::optional<std::uint64_t> deliveredLineage_;
+    RoomKind roomKind_ = RoomKind::Demo;
+    std::string roomState_;
 };
 
 }  // namespace wadapi

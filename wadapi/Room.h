@@ -3,6 +3,7 @@
 // takes the messages the program sends.
 
 #include "PrefixedText.h"
+#include "RoomState.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,9 @@ public:
     // Changes whenever the text changes other than by lines added at its
     // end (its front cut, say); none when the room cannot tell.
     virtual std::optional<std::uint64_t> lineage() const { return std::nullopt; }
+    // What a room on the network is doing; rooms without one have nothing
+    // to tell beyond their kind.
+    virtual std::optional<RoomState> state() const { return std::nullopt; }
 };
 
 }  // namespace wadapi

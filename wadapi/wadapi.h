@@ -5,23 +5,21 @@
 // a callback are length-prefixed (a 32-bit byte count stands just before the
 // first byte, and a NUL follows the last).
 
+#include "WireCallbacks.h"
+
 #include <cstdint>
 
 // The library is built with hidden symbols; these are its interface.
 #define WADAPI_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
-typedef void (*WadapiStatusCallback)(const char* status);
-typedef void (*WadapiMessageCallback)(const char* text, std::int16_t value, const char* text2);
-typedef void (*WadapiTextCallback)(const char* text);
-
 // Brings the link up with the program's callbacks; 0 means it is up.
 WADAPI_EXPORT std::int16_t InitDDE(const char* appName, WadapiStatusCallback status,
                                    WadapiMessageCallback message, WadapiTextCallback text);
 // Takes the link down; calling it again does nothing harmful.
 WADAPI_EXPORT void KillDDE();
 WADAPI_EXPORT void DapiRegister(const char* appName);
-// Command 2 delivers text to the chat user named target.
+// Command 2 (wire::kCommandSendToUser) delivers text to the chat user named target.
 WADAPI_EXPORT void DapiCommunicate(const char* appName, std::int16_t command, const char* target,
                                    const char* text);
 // Delivers the whole chat text through the text callback.
@@ -37,4 +35,11 @@ WADAPI_EXPORT std::int16_t DapiGetTextSince(const char* appName, std::int64_t fr
 // Optional: why the last InitDDE failed, in UTF-8 (e.g. "WADAPI_IRC_URL:
 // missing channel"); empty when it succeeded. Valid until the next InitDDE.
 WADAPI_EXPORT const char* WadapiLastError(void);
+// Optional: what the room is doing, in UTF-8 fields separated by tabs, the
+// first naming the state: "demo", "file", "connecting<TAB>host",
+// "joined<TAB>#channel<TAB>nick", "lost<TAB>reason<TAB>seconds to the next
+// try", "untrusted<TAB>reason<TAB>seconds" (a certificate not trusted) or
+// "stopped<TAB>reason" (the link is down, or stopped for a reason no retry
+// mends). Valid until the next call of any operation.
+WADAPI_EXPORT const char* WadapiRoomState(void);
 }

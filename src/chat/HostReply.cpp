@@ -1,5 +1,6 @@
 #include "chat/HostReply.h"
 
+#include "chat/TextRules.h"
 #include "textio/Windows1252.h"
 
 HostReplyWait::HostReplyWait(const QString& host, const ChatText& sentAfter, TextProbe& probe)
@@ -7,8 +8,9 @@ HostReplyWait::HostReplyWait(const QString& host, const ChatText& sentAfter, Tex
     // A name typed with a character the chat cannot carry is nobody's in it.
     const QByteArray name = windows1252::encode(host);
     if (!host.isEmpty() && windows1252::decode(name) == host) {
-        toHost_ = "ESP to " + name + ": ";
-        fromHost_ = "ESP from " + name + ": ";
+        const QByteArray separator = WireBytes(wire::kSpeakerSeparator).toByteArray();
+        toHost_ = WireBytes(wire::kPrivateToPrefix).toByteArray() + name + separator;
+        fromHost_ = WireBytes(wire::kPrivateFromPrefix).toByteArray() + name + separator;
     }
     restartAt(sentAfter.lineage, sentAfter.bytes.size());
     seenSize_ = sentAfter.bytes.size();

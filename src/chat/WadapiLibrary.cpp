@@ -24,7 +24,8 @@ bool WadapiLibrary::load() {
                            .arg(QDir::toNativeSeparators(library_.fileName()), library_.errorString());
         return false;
     }
-    lastError_ = reinterpret_cast<LastErrorFunction>(library_.resolve("WadapiLastError"));
+    lastError_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiLastError"));
+    roomState_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiRoomState"));
     textSince_ = reinterpret_cast<TextSinceFunction>(library_.resolve("DapiGetTextSince"));
     return resolve("InitDDE", init_) && resolve("KillDDE", kill_) &&
            resolve("DapiRegister", register_) && resolve("DapiCommunicate", communicate_) &&
@@ -65,6 +66,12 @@ void WadapiLibrary::DapiGetAllText(const QByteArray& appName) {
 std::int16_t WadapiLibrary::DapiGetTextSince(const QByteArray& appName, std::int64_t from) {
     if (!isLoaded() || !textSince_) return TextSinceNotOffered;
     return textSince_(appName.constData(), from);
+}
+
+std::optional<QByteArray> WadapiLibrary::WadapiRoomState() {
+    const char* state = isLoaded() && roomState_ ? roomState_() : nullptr;
+    if (!state) return std::nullopt;
+    return QByteArray(state);
 }
 
 QString WadapiLibrary::lastFailureReason() const {

@@ -2,7 +2,9 @@
 // The chat library as the program uses it: "wadapi" loaded by name at run
 // time from a given folder (the program's own), never linked. When the file
 // or one of its five operations is missing, errorString() says which, and the
-// link cannot start (InitDDE answers non-zero, the rest do nothing).
+// link cannot start (InitDDE answers non-zero, the rest do nothing). The
+// optional exports (WadapiLastError, WadapiRoomState) are used when the
+// library has them; a library without them works as before.
 
 #include "chat/ChatLibrary.h"
 
@@ -31,6 +33,7 @@ public:
     void DapiGetAllText(const QByteArray& appName) override;
     // When the library offers the optional DapiGetTextSince.
     std::int16_t DapiGetTextSince(const QByteArray& appName, std::int64_t from) override;
+    std::optional<QByteArray> WadapiRoomState() override;
 
 private:
     using InitFunction = std::int16_t (*)(const char*, DapiStatusCallback, DapiMessageCallback,
@@ -38,7 +41,7 @@ private:
     using KillFunction = void (*)();
     using AppFunction = void (*)(const char*);
     using CommunicateFunction = void (*)(const char*, std::int16_t, const char*, const char*);
-    using LastErrorFunction = const char* (*)();
+    using TextFunction = const char* (*)();
     using TextSinceFunction = std::int16_t (*)(const char*, std::int64_t);
 
     bool load();
@@ -52,6 +55,7 @@ private:
     AppFunction register_ = nullptr;
     CommunicateFunction communicate_ = nullptr;
     AppFunction getAllText_ = nullptr;
-    LastErrorFunction lastError_ = nullptr;  // optional
+    TextFunction lastError_ = nullptr;  // optional
+    TextFunction roomState_ = nullptr;  // optional
     TextSinceFunction textSince_ = nullptr;  // optional
 };
