@@ -163,39 +163,29 @@ void BM_PollAwaitingReply(benchmark::State& state) {
     rig.reportAfterOurClaim(state);
 }
 
-void BM_PollGrowing(benchmark::State& state) {
+// Polls a chat that has `perPoll` lines appended before every poll
+// (untimed), up to `growthLimit` lines in all before the rig starts over.
+void PollAfterAppending(benchmark::State& state, int perPoll, int growthLimit) {
     PollRig rig;
-    const int lines = int(state.range(0));
-    if (const QString problem = rig.setUp(lines); !problem.isEmpty())
+    if (const QString problem = rig.setUp(int(state.range(0))); !problem.isEmpty())
         return state.SkipWithError(qPrintable(problem));
     rig.session->PollCycle();
     ChatWriter more(2);
-    const int growthLimit = std::max(lines / 20, kLinesPerAppend);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!rig.grow(more, kLinesPerAppend, growthLimit))
-            return state.SkipWithError("cannot append to the transcript");
+        if (!rig.grow(more, perPoll, growthLimit)) return state.SkipWithError("cannot append to the transcript");
         state.ResumeTiming();
         rig.session->PollCycle();
     }
     rig.report(state);
 }
 
+void BM_PollGrowing(benchmark::State& state) {
+    PollAfterAppending(state, kLinesPerAppend, std::max(int(state.range(0)) / 20, kLinesPerAppend));
+}
+
 void BM_PollAppendedLine(benchmark::State& state) {
-    PollRig rig;
-    const int lines = int(state.range(0));
-    if (const QString problem = rig.setUp(lines); !problem.isEmpty())
-        return state.SkipWithError(qPrintable(problem));
-    rig.session->PollCycle();
-    ChatWriter more(2);
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!rig.grow(more, 1, std::max(lines / 20, 1)))
-            return state.SkipWithError("cannot append to the transcript");
-        state.ResumeTiming();
-        rig.session->PollCycle();
-    }
-    rig.report(state);
+    PollAfterAppending(state, 1, std::max(int(state.range(0)) / 20, 1));
 }
 
 std::size_t CountLineBreaks(const char* data, std::size_t size) {
