@@ -22,8 +22,6 @@ packages=(
   # Translations: lupdate and lrelease with their CMake package, and Qt's own
   # texts (dialog buttons) in the players' languages.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  # Draws the program's SVG icon in its windows and About box.
-  libqt6svg6
 )
 
 missing=()

@@ -2,15 +2,23 @@
 // One program per player folder: the first start listens on a local socket
 // named for the folder; a later start finds it, asks it to bring its window
 // to the front and ends, so two programs never share the recovery files.
+// Plain Unix sockets under a socket notifier, so the program does not load
+// a network library at every start for one word.
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString& playerFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // Whether a program already runs on this folder; if so it has been asked
     // to show itself. Otherwise this one now answers later starts.
@@ -21,9 +29,19 @@ signals:
     void showRequested();
 
 private:
-    bool askRunningProgram();
-    void answer();
+    bool askRunningProgram() const;
+    bool listen();
+    void accept();
+    void readFrom(int client);
+    void closeClient(int client);
 
-    QString name_;
-    QLocalServer server_;
+    QByteArray path_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> listening_;
+    // What each caller has said so far; only the one short word is read.
+    struct Caller {
+        std::unique_ptr<QSocketNotifier> readable;
+        QByteArray said;
+    };
+    std::map<int, Caller> callers_;
 };

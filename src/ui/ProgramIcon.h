@@ -1,6 +1,5 @@
 #pragma once
-// The program's icon: the desktop theme's, where the program is installed,
-// otherwise the copy built into the program.
+// The program's icon for its windows and About box, built into the program.
 
 #include <QIcon>
 
