@@ -306,6 +306,17 @@
     </message>
 </context>
 <context>
+    <name>FieldReader</name>
+    <message>
+        <source>field %1 is damaged: a double quote is not closed on its line, or text follows the closing quote</source>
+        <translation>Feld %1 ist beschädigt: ein doppeltes Anführungszeichen wird in seiner Zeile nicht geschlossen, oder nach dem schließenden folgt noch Text</translation>
+    </message>
+    <message>
+        <source>it holds only %1 of the 25 cell values</source>
+        <translation>sie enthält nur %1 der 25 Feldwerte</translation>
+    </message>
+</context>
+<context>
     <name>FieldText</name>
     <message>
         <source>&quot;%1&quot; holds a comma, which ends a field</source>
@@ -424,6 +435,99 @@
     <message>
         <source>off</source>
         <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>The recovery file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; could not be opened.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is larger than %2 kB, so it is not a recovery file this program wrote; it was not read.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ ist größer als %2 kB, also keine, die dieses Programm geschrieben hat; sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; does not belong with the other recovery files: their last writing was cut off.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ passt nicht zu den anderen Wiederherstellungsdateien: ihr letztes Schreiben wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>it does not list the recovery files</source>
+        <translation>sie führt die Wiederherstellungsdateien nicht auf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads as a tag of the file</source>
+        <translation>„%1“ liest sich wie eine Kennung der Datei</translation>
+    </message>
+    <message>
+        <source>%1: a number of pool %2 cannot be kept: %3</source>
+        <translation>%1: eine Zahl der Spalte %2 kann nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: the text of cell %2 cannot be kept: %3</source>
+        <translation>%1: der Text von Feld %2 kann nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>The recovery files in &quot;%1&quot; hold a text this program does not use: %2.</source>
+        <translation>Die Wiederherstellungsdateien in „%1“ enthalten einen Text, den dieses Programm nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1.</source>
+        <translation>Die Wiederherstellungsdateien wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1</source>
+        <translation>Die Wiederherstellungsdateien wurden nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFormat</name>
+    <message>
+        <source>a double quote after &quot;%1&quot; is not closed</source>
+        <translation>ein doppeltes Anführungszeichen nach „%1“ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>its last line is the tag &quot;%1&quot; with no value after it</source>
+        <translation>ihre letzte Zeile ist die Kennung „%1“ ohne Wert danach</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>ein doppeltes Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>it holds no called count (&quot;%1&quot;)</source>
+        <translation>sie enthält keine Anzahl gezogener Zahlen („%1“)</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not a whole number</source>
+        <translation>die Farbe von Feld %1, „%2“, ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not one this program paints a cell in</source>
+        <translation>die Farbe von Feld %1, „%2“, ist keine, in der dieses Programm ein Feld malt</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverySet</name>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>an earlier writing could not be finished</source>
+        <translation>ein früheres Schreiben konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>a folder has its name</source>
+        <translation>ein Ordner trägt ihren Namen</translation>
+    </message>
+    <message>
+        <source>it could not be replaced</source>
+        <translation>sie konnte nicht ersetzt werden</translation>
     </message>
 </context>
 <context>
@@ -583,6 +687,17 @@
     <message>
         <source>The game store &quot;%1&quot; holds %2 that could not be read; they are not shown, and saving keeps them in the file as they are.</source>
         <translation>Die Spieldatei „%1“ enthält %2, die nicht gelesen werden konnten; sie werden nicht gezeigt, und beim Speichern bleiben sie unverändert in der Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>it could not be written to the disk</source>
+        <translation>sie konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,17 @@
     </message>
 </context>
 <context>
+    <name>FieldReader</name>
+    <message>
+        <source>field %1 is damaged: a double quote is not closed on its line, or text follows the closing quote</source>
+        <translation>el campo %1 está dañado: unas comillas dobles no se cierran en su línea, o hay texto tras las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>it holds only %1 of the 25 cell values</source>
+        <translation>solo contiene %1 de los 25 valores de casilla</translation>
+    </message>
+</context>
+<context>
     <name>FieldText</name>
     <message>
         <source>&quot;%1&quot; holds a comma, which ends a field</source>
@@ -424,6 +435,99 @@
     <message>
         <source>off</source>
         <translation>desactivada</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>The recovery file &quot;%1&quot; is damaged: %2.</source>
+        <translation>El archivo de recuperación «%1» está dañado: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; could not be opened.</source>
+        <translation>No se pudo abrir el archivo de recuperación «%1».</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is larger than %2 kB, so it is not a recovery file this program wrote; it was not read.</source>
+        <translation>El archivo de recuperación «%1» ocupa más de %2 kB, así que no lo escribió este programa; no se ha leído.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; does not belong with the other recovery files: their last writing was cut off.</source>
+        <translation>El archivo de recuperación «%1» no corresponde a los demás archivos de recuperación: su última escritura se interrumpió.</translation>
+    </message>
+    <message>
+        <source>it does not list the recovery files</source>
+        <translation>no enumera los archivos de recuperación</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads as a tag of the file</source>
+        <translation>«%1» se lee como una etiqueta del archivo</translation>
+    </message>
+    <message>
+        <source>%1: a number of pool %2 cannot be kept: %3</source>
+        <translation>%1: un número de la columna %2 no se puede guardar: %3</translation>
+    </message>
+    <message>
+        <source>%1: the text of cell %2 cannot be kept: %3</source>
+        <translation>%1: el texto de la casilla %2 no se puede guardar: %3</translation>
+    </message>
+    <message>
+        <source>The recovery files in &quot;%1&quot; hold a text this program does not use: %2.</source>
+        <translation>Los archivos de recuperación de «%1» contienen un texto que este programa no usa: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1.</source>
+        <translation>No se guardaron los archivos de recuperación: %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1</source>
+        <translation>No se guardaron los archivos de recuperación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFormat</name>
+    <message>
+        <source>a double quote after &quot;%1&quot; is not closed</source>
+        <translation>unas comillas dobles tras «%1» no se cierran</translation>
+    </message>
+    <message>
+        <source>its last line is the tag &quot;%1&quot; with no value after it</source>
+        <translation>su última línea es la etiqueta «%1» sin ningún valor detrás</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>unas comillas dobles no se cierran</translation>
+    </message>
+    <message>
+        <source>it holds no called count (&quot;%1&quot;)</source>
+        <translation>no contiene la cuenta de números cantados («%1»)</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not a whole number</source>
+        <translation>el color de la casilla %1, «%2», no es un número entero</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not one this program paints a cell in</source>
+        <translation>el color de la casilla %1, «%2», no es ninguno de los que este programa usa para pintar una casilla</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverySet</name>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>an earlier writing could not be finished</source>
+        <translation>no se pudo terminar una escritura anterior</translation>
+    </message>
+    <message>
+        <source>a folder has its name</source>
+        <translation>una carpeta tiene su nombre</translation>
+    </message>
+    <message>
+        <source>it could not be replaced</source>
+        <translation>no se pudo reemplazar</translation>
     </message>
 </context>
 <context>
@@ -583,6 +687,17 @@
     <message>
         <source>The game store &quot;%1&quot; holds %2 that could not be read; they are not shown, and saving keeps them in the file as they are.</source>
         <translation>El archivo de juegos «%1» contiene %2 que no se pudieron leer; no se muestran, y al guardar se conservan en el archivo tal como están.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>it could not be written to the disk</source>
+        <translation>no se pudo escribir en el disco</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
     </message>
 </context>
 <context>
