@@ -585,7 +585,7 @@
     <name>SpokenNames</name>
     <message>
         <source>free space</source>
-        <translation>freies Feld</translation>
+        <translation>Freifeld</translation>
     </message>
     <message>
         <source>%1, empty</source>
