@@ -122,11 +122,11 @@ Loaded<Grid<Mark>> readColoursFile(const QString& text) {
         const std::optional<Colour> colour = colourOf(field);
         if (!colour)
             return Loaded<Grid<Mark>>::failure(
-                RecoveryFormatTexts::tr("the colour of cell %1, \"%2\", is not a whole number").arg(i).arg(shownField(field)));
+                RecoveryFormatTexts::tr("the colour of cell %1, \"%2\", is not a whole number").arg(i + 1).arg(shownField(field)));
         const std::optional<Mark> mark = MarkOf(*colour);
         if (!mark)
             return Loaded<Grid<Mark>>::failure(
-                RecoveryFormatTexts::tr("the colour of cell %1, \"%2\", is not one this program paints a cell in").arg(i).arg(shownField(field)));
+                RecoveryFormatTexts::tr("the colour of cell %1, \"%2\", is not one this program paints a cell in").arg(i + 1).arg(shownField(field)));
         marks[i] = *mark;
     }
     return Loaded<Grid<Mark>>::success(marks);
