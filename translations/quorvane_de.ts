@@ -12,10 +12,6 @@
         <translation>Über Quorvane</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Plays bingo beside your chat client: reads the host&apos;s calls, marks your card and claims your wins.&lt;/p&gt;&lt;p&gt;Licensed under the MIT License.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Spielt Bingo neben Ihrem Chat-Programm: liest die ausgerufenen Zahlen des Hosts mit, streicht Ihre Karte ab und meldet Ihre Gewinne.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -132,10 +128,6 @@
         <translation>Jac&amp;kPot</translation>
     </message>
     <message>
-        <source>JackPot O&amp;ff</source>
-        <translation>JackPot a&amp;us</translation>
-    </message>
-    <message>
         <source>B&amp;ingo Game:</source>
         <translation>B&amp;ingo-Spiel:</translation>
     </message>
@@ -174,6 +166,18 @@
     <message>
         <source>Please Get Host</source>
         <translation>Bitte zuerst den Host finden</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Plays bingo beside your chat client: reads the host&apos;s calls, marks your card and claims your wins.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;br&gt;Report a bug: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Licensed under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Spielt Bingo neben Ihrem Chatprogramm: liest die gezogenen Zahlen des Hosts, streicht Ihre Karte ab und meldet Ihre Gewinne.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;br&gt;Fehler melden: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Lizenziert unter der MIT-Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Jack&amp;Pot Off</source>
+        <translation>Jack&amp;Pot aus</translation>
     </message>
 </context>
 <context>
@@ -266,6 +270,21 @@
         <source>marked</source>
         <translation>abgestrichen</translation>
     </message>
+    <message>
+        <source>marked, line complete</source>
+        <translation>abgestrichen, Reihe voll</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Plays bingo beside your chat client: reads the host&apos;s calls from the chat, marks your card and claims your wins.</source>
+        <translation>Spielt Bingo neben Ihrem Chatprogramm: liest die gezogenen Zahlen des Hosts aus dem Chat, streicht Ihre Karte ab und meldet Ihre Gewinne.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Mehr mit „%1 --help“.</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindowBase</name>
@@ -284,6 +303,17 @@
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReader</name>
+    <message>
+        <source>field %1 is damaged: a double quote is not closed on its line, or text follows the closing quote</source>
+        <translation>Feld %1 ist beschädigt: ein doppeltes Anführungszeichen wird in seiner Zeile nicht geschlossen, oder nach dem schließenden folgt noch Text</translation>
+    </message>
+    <message>
+        <source>it holds only %1 of the 25 cell values</source>
+        <translation>sie enthält nur %1 der 25 Feldwerte</translation>
     </message>
 </context>
 <context>
@@ -334,18 +364,6 @@
 <context>
     <name>GameStatus</name>
     <message>
-        <source>Last call</source>
-        <translation>Letzte Zahl</translation>
-    </message>
-    <message>
-        <source>Bingo game to go</source>
-        <translation>Bingo-Spiel: was noch fehlt</translation>
-    </message>
-    <message>
-        <source>JackPot to go</source>
-        <translation>JackPot: was noch fehlt</translation>
-    </message>
-    <message>
         <source>JackPot</source>
         <translation>JackPot</translation>
     </message>
@@ -370,8 +388,8 @@
 <context>
     <name>HowToPlay</name>
     <message>
-        <source>&lt;h3&gt;How to Play&lt;/h3&gt;&lt;p&gt;Quorvane reads the chat room where a host runs bingo. Type the host&apos;s name in &lt;b&gt;Host&lt;/b&gt; or press &lt;b&gt;Get Host&lt;/b&gt;, pick the games in &lt;b&gt;Bingo Game&lt;/b&gt; and &lt;b&gt;JackPot Game&lt;/b&gt;, then press &lt;b&gt;Auto Off&lt;/b&gt; to let Quorvane follow the calls (it reads &lt;b&gt;Auto On&lt;/b&gt; while it does). &lt;b&gt;Get Numbers&lt;/b&gt; (F5) reads the calls once.&lt;/p&gt;&lt;h4&gt;The colours&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Red&lt;/b&gt;, bold and ringed: a marked number (the centre free space is always marked).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Green&lt;/b&gt;: the cells of the chosen game&apos;s pattern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light blue&lt;/b&gt;: a completed line; the light blue row lies over the line&apos;s five cells.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Yellow&lt;/b&gt;: a cell you may mark by clicking it.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Your own card&lt;/h4&gt;&lt;p&gt;Right-click a cell (or press the menu key on it) to choose its number by hand; start with the B column. Click a cell (or press Space) to mark or unmark it. The arrow keys move between cells.&lt;/p&gt;&lt;h4&gt;The buttons&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Register Card&lt;/b&gt; sends your card&apos;s numbers to the host, who can then check your claims; the card can no longer be changed until it is cleared.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; and &lt;b&gt;JackPot&lt;/b&gt; claim a win by hand, in case the automatic claim did not go out.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot Off&lt;/b&gt; stops playing for the JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Settings &amp;rarr; Recover&lt;/b&gt; brings back the card, its marks and the calls as they were last saved, for example after a restart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A claim or registration that does not reach the host is told on the status line at the bottom of the window, with the reason. Nothing then looks sent: the game stays chosen, auto mode stays on, and the automatic claim is tried again at the next check.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Spielanleitung&lt;/h3&gt;&lt;p&gt;Quorvane liest den Chatraum mit, in dem ein Host Bingo veranstaltet. Tragen Sie den Namen des Hosts unter &lt;b&gt;Host&lt;/b&gt; ein oder drücken Sie &lt;b&gt;Host finden&lt;/b&gt;, wählen Sie die Spiele unter &lt;b&gt;Bingo-Spiel&lt;/b&gt; und &lt;b&gt;JackPot-Spiel&lt;/b&gt; und drücken Sie dann &lt;b&gt;Auto aus&lt;/b&gt;, damit Quorvane die ausgerufenen Zahlen verfolgt (solange es das tut, steht dort &lt;b&gt;Auto an&lt;/b&gt;). &lt;b&gt;Zahlen holen&lt;/b&gt; (F5) liest die Zahlen einmal.&lt;/p&gt;&lt;h4&gt;Die Farben&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rot&lt;/b&gt;, fett und umrandet: eine abgestrichene Zahl (das Freifeld in der Mitte ist immer abgestrichen).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grün&lt;/b&gt;: die Felder des Musters des gewählten Spiels.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hellblau&lt;/b&gt;: eine volle Reihe; der hellblaue Streifen liegt über den fünf Feldern der Reihe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gelb&lt;/b&gt;: ein Feld, das Sie mit einem Klick abstreichen dürfen.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Ihre eigene Karte&lt;/h4&gt;&lt;p&gt;Klicken Sie mit der rechten Maustaste auf ein Feld (oder drücken Sie darauf die Menütaste), um seine Zahl selbst zu wählen; beginnen Sie mit der Spalte B. Ein Klick auf ein Feld (oder die Leertaste) streicht es ab oder nimmt die Markierung zurück. Mit den Pfeiltasten gehen Sie von Feld zu Feld.&lt;/p&gt;&lt;h4&gt;Die Knöpfe&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Karte anmelden&lt;/b&gt; schickt die Zahlen Ihrer Karte an den Host, der dann Ihre Gewinnmeldungen prüfen kann; die Karte lässt sich danach nicht mehr ändern, bis sie geleert wird.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; und &lt;b&gt;JackPot&lt;/b&gt; melden einen Gewinn von Hand, falls die automatische Meldung nicht hinausging.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot aus&lt;/b&gt; beendet das Spiel um den JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einstellungen &amp;rarr; Wiederherstellen&lt;/b&gt; holt die Karte, ihre Markierungen und die gezogenen Zahlen so zurück, wie sie zuletzt gesichert wurden, etwa nach einem Neustart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Eine Gewinnmeldung oder Anmeldung, die den Host nicht erreicht, wird in der Statuszeile unten im Fenster mit dem Grund gemeldet. Nichts sieht dann gesendet aus: das Spiel bleibt gewählt, der Automatikmodus bleibt an, und die automatische Meldung wird bei der nächsten Prüfung erneut versucht.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;How to Play&lt;/h3&gt;&lt;p&gt;Quorvane reads the chat room where a host runs bingo. Type the host&apos;s name in &lt;b&gt;Host&lt;/b&gt; or press &lt;b&gt;Get Host&lt;/b&gt;, pick the games in &lt;b&gt;Bingo Game&lt;/b&gt; and &lt;b&gt;JackPot Game&lt;/b&gt;, then press &lt;b&gt;Auto Off&lt;/b&gt; to let Quorvane follow the calls (it reads &lt;b&gt;Auto On&lt;/b&gt; while it does). &lt;b&gt;Get Numbers&lt;/b&gt; (F5) reads the calls once.&lt;/p&gt;&lt;h4&gt;The colours&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Red&lt;/b&gt;, bold and ringed: a marked number (the centre free space is always marked).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Green&lt;/b&gt;: the cells of the chosen game&apos;s pattern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light blue&lt;/b&gt;: a completed line; each of its five cells keeps its red and gets a light blue border.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Yellow&lt;/b&gt;: a cell you may mark by clicking it.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Your own card&lt;/h4&gt;&lt;p&gt;Right-click a cell (or press the menu key on it) to choose its number by hand; start with the B column. Click a cell (or press Space) to mark or unmark it. The arrow keys move between cells.&lt;/p&gt;&lt;h4&gt;The buttons&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Register Card&lt;/b&gt; sends your card&apos;s numbers to the host, who can then check your claims; the card can no longer be changed until it is cleared.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; and &lt;b&gt;JackPot&lt;/b&gt; claim a win by hand, in case the automatic claim did not go out.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot Off&lt;/b&gt; stops playing for the JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Settings &amp;rarr; Recover&lt;/b&gt; brings back the card, its marks and the calls as they were last saved, for example after a restart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A claim or registration that does not reach the host is told on the status line at the bottom of the window, with the reason. Nothing then looks sent: the game stays chosen, auto mode stays on, and the automatic claim is tried again at the next check.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;So wird gespielt&lt;/h3&gt;&lt;p&gt;Quorvane liest den Chatraum, in dem ein Host Bingo veranstaltet. Geben Sie den Namen des Hosts unter &lt;b&gt;Host&lt;/b&gt; ein oder drücken Sie &lt;b&gt;Host finden&lt;/b&gt;, wählen Sie die Spiele unter &lt;b&gt;Bingo-Spiel&lt;/b&gt; und &lt;b&gt;JackPot-Spiel&lt;/b&gt; und drücken Sie dann &lt;b&gt;Auto aus&lt;/b&gt;, damit Quorvane den gezogenen Zahlen folgt (solange es das tut, steht dort &lt;b&gt;Auto an&lt;/b&gt;). &lt;b&gt;Zahlen holen&lt;/b&gt; (F5) liest die gezogenen Zahlen einmal.&lt;/p&gt;&lt;h4&gt;Die Farben&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rot&lt;/b&gt;, fett und umrandet: eine abgestrichene Zahl (das freie Feld in der Mitte ist immer abgestrichen).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grün&lt;/b&gt;: die Felder des Musters des gewählten Spiels.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hellblau&lt;/b&gt;: eine volle Reihe; jedes ihrer fünf Felder bleibt rot und bekommt einen hellblauen Rand.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gelb&lt;/b&gt;: ein Feld, das Sie mit einem Klick abstreichen können.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Ihre eigene Karte&lt;/h4&gt;&lt;p&gt;Klicken Sie mit der rechten Maustaste auf ein Feld (oder drücken Sie darauf die Menütaste), um seine Zahl selbst zu wählen; beginnen Sie mit der Spalte B. Ein Klick auf ein Feld (oder die Leertaste) streicht es ab oder nimmt den Strich zurück. Mit den Pfeiltasten gehen Sie von Feld zu Feld.&lt;/p&gt;&lt;h4&gt;Die Knöpfe&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Karte anmelden&lt;/b&gt; schickt die Zahlen Ihrer Karte an den Host, der dann Ihre Meldungen prüfen kann; bis sie geleert wird, lässt sich die Karte nicht mehr ändern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; und &lt;b&gt;JackPot&lt;/b&gt; melden einen Gewinn von Hand, falls die automatische Meldung nicht hinausging.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot aus&lt;/b&gt; hört auf, um den JackPot zu spielen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einstellungen &amp;rarr; Wiederherstellen&lt;/b&gt; holt die Karte, ihre Striche und die gezogenen Zahlen so zurück, wie sie zuletzt gespeichert wurden, zum Beispiel nach einem Neustart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Erreicht eine Meldung oder Anmeldung den Host nicht, steht das mit dem Grund in der Statuszeile unten im Fenster. Dann sieht nichts gesendet aus: das Spiel bleibt gewählt, der Automodus bleibt an, und die automatische Meldung wird bei der nächsten Prüfung erneut versucht.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -407,8 +425,109 @@
 <context>
     <name>PatternGrid</name>
     <message>
-        <source>in the pattern</source>
-        <translation>im Muster</translation>
+        <source>Pattern row %1 column %2</source>
+        <translation>Muster Zeile %1 Spalte %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>The recovery file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; could not be opened.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is larger than %2 kB, so it is not a recovery file this program wrote; it was not read.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ ist größer als %2 kB, also keine, die dieses Programm geschrieben hat; sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; does not belong with the other recovery files: their last writing was cut off.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ passt nicht zu den anderen Wiederherstellungsdateien: ihr letztes Schreiben wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>it does not list the recovery files</source>
+        <translation>sie führt die Wiederherstellungsdateien nicht auf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads as a tag of the file</source>
+        <translation>„%1“ liest sich wie eine Kennung der Datei</translation>
+    </message>
+    <message>
+        <source>%1: a number of pool %2 cannot be kept: %3</source>
+        <translation>%1: eine Zahl der Spalte %2 kann nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: the text of cell %2 cannot be kept: %3</source>
+        <translation>%1: der Text von Feld %2 kann nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>The recovery files in &quot;%1&quot; hold a text this program does not use: %2.</source>
+        <translation>Die Wiederherstellungsdateien in „%1“ enthalten einen Text, den dieses Programm nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1.</source>
+        <translation>Die Wiederherstellungsdateien wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1</source>
+        <translation>Die Wiederherstellungsdateien wurden nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFormat</name>
+    <message>
+        <source>a double quote after &quot;%1&quot; is not closed</source>
+        <translation>ein doppeltes Anführungszeichen nach „%1“ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>its last line is the tag &quot;%1&quot; with no value after it</source>
+        <translation>ihre letzte Zeile ist die Kennung „%1“ ohne Wert danach</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>ein doppeltes Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>it holds no called count (&quot;%1&quot;)</source>
+        <translation>sie enthält keine Anzahl gezogener Zahlen („%1“)</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not a whole number</source>
+        <translation>die Farbe von Feld %1, „%2“, ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not one this program paints a cell in</source>
+        <translation>die Farbe von Feld %1, „%2“, ist keine, in der dieses Programm ein Feld malt</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverySet</name>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>an earlier writing could not be finished</source>
+        <translation>ein früheres Schreiben konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>a folder has its name</source>
+        <translation>ein Ordner trägt ihren Namen</translation>
+    </message>
+    <message>
+        <source>it could not be replaced</source>
+        <translation>sie konnte nicht ersetzt werden</translation>
     </message>
 </context>
 <context>
@@ -463,6 +582,17 @@
     </message>
 </context>
 <context>
+    <name>SpokenNames</name>
+    <message>
+        <source>free space</source>
+        <translation>Freifeld</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>free space</source>
@@ -503,6 +633,30 @@
         <source>%1 answers: %2</source>
         <translation>%1 antwortet: %2</translation>
     </message>
+    <message>
+        <source>%1 announced a game; your host is %2 (Get Host to follow %1)</source>
+        <translation>%1 hat ein Spiel angekündigt; Ihr Host ist %2 (Host finden, um %1 zu folgen)</translation>
+    </message>
+    <message>
+        <source>%1 started a new game: your card starts afresh with the same numbers</source>
+        <translation>%1 hat ein neues Spiel begonnen: Ihre Karte beginnt neu mit denselben Zahlen</translation>
+    </message>
+    <message>
+        <source>Get Host: the chat library stayed busy (it kept answering &quot;%1&quot;); trying again</source>
+        <translation>Host finden: die Chat-Bibliothek blieb beschäftigt (sie antwortete immer wieder „%1“); neuer Versuch folgt</translation>
+    </message>
+    <message>
+        <source>Get Host: no game has been announced in the chat yet</source>
+        <translation>Host finden: im Chat wurde noch kein Spiel angekündigt</translation>
+    </message>
+    <message>
+        <source>Get Host: your host is %1</source>
+        <translation>Host finden: Ihr Host ist %1</translation>
+    </message>
+    <message>
+        <source>No answer from %1 seen: our message has left the chat</source>
+        <translation>Keine Antwort von %1 gesehen: unsere Nachricht ist aus dem Chatverlauf verschwunden</translation>
+    </message>
 </context>
 <context>
     <name>StoreProblem</name>
@@ -536,6 +690,17 @@
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>it could not be written to the disk</source>
+        <translation>sie konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
     <name>WadapiLibrary</name>
     <message>
         <source>Cannot load the chat library from %1: %2</source>
@@ -555,6 +720,14 @@
     <message>
         <source>Error %1: %2</source>
         <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>The chat room could not be opened</source>
+        <translation>Der Chatraum konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Error %1: %2: %3</source>
+        <translation>Fehler %1: %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Acerca de Quorvane</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Plays bingo beside your chat client: reads the host&apos;s calls, marks your card and claims your wins.&lt;/p&gt;&lt;p&gt;Licensed under the MIT License.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Juega al bingo junto a su programa de chat: lee los números que canta el anfitrión, marca su cartón y canta sus premios.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -132,10 +128,6 @@
         <translation>Jac&amp;kPot</translation>
     </message>
     <message>
-        <source>JackPot O&amp;ff</source>
-        <translation>&amp;Sin JackPot</translation>
-    </message>
-    <message>
         <source>B&amp;ingo Game:</source>
         <translation>Juego de b&amp;ingo:</translation>
     </message>
@@ -174,6 +166,18 @@
     <message>
         <source>Please Get Host</source>
         <translation>Primero detecte al anfitrión</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Plays bingo beside your chat client: reads the host&apos;s calls, marks your card and claims your wins.&lt;/p&gt;&lt;p&gt;Homepage: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;br&gt;Report a bug: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Licensed under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Juega al bingo junto a su cliente de chat: lee los números que canta el anfitrión, marca su cartón y canta sus premios.&lt;/p&gt;&lt;p&gt;Página web: &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;br&gt;Informar de un error: &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Jack&amp;Pot Off</source>
+        <translation>Sin Jack&amp;Pot</translation>
     </message>
 </context>
 <context>
@@ -266,6 +270,21 @@
         <source>marked</source>
         <translation>marcado</translation>
     </message>
+    <message>
+        <source>marked, line complete</source>
+        <translation>marcado, línea completa</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Plays bingo beside your chat client: reads the host&apos;s calls from the chat, marks your card and claims your wins.</source>
+        <translation>Juega al bingo junto a su cliente de chat: lee en el chat los números que canta el anfitrión, marca su cartón y canta sus premios.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindowBase</name>
@@ -284,6 +303,17 @@
     <message>
         <source>&amp;Ok</source>
         <translation>A&amp;ceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReader</name>
+    <message>
+        <source>field %1 is damaged: a double quote is not closed on its line, or text follows the closing quote</source>
+        <translation>el campo %1 está dañado: unas comillas dobles no se cierran en su línea, o hay texto tras las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>it holds only %1 of the 25 cell values</source>
+        <translation>solo contiene %1 de los 25 valores de casilla</translation>
     </message>
 </context>
 <context>
@@ -334,18 +364,6 @@
 <context>
     <name>GameStatus</name>
     <message>
-        <source>Last call</source>
-        <translation>Última bola</translation>
-    </message>
-    <message>
-        <source>Bingo game to go</source>
-        <translation>Juego de bingo: lo que falta</translation>
-    </message>
-    <message>
-        <source>JackPot to go</source>
-        <translation>JackPot: lo que falta</translation>
-    </message>
-    <message>
         <source>JackPot</source>
         <translation>JackPot</translation>
     </message>
@@ -370,8 +388,8 @@
 <context>
     <name>HowToPlay</name>
     <message>
-        <source>&lt;h3&gt;How to Play&lt;/h3&gt;&lt;p&gt;Quorvane reads the chat room where a host runs bingo. Type the host&apos;s name in &lt;b&gt;Host&lt;/b&gt; or press &lt;b&gt;Get Host&lt;/b&gt;, pick the games in &lt;b&gt;Bingo Game&lt;/b&gt; and &lt;b&gt;JackPot Game&lt;/b&gt;, then press &lt;b&gt;Auto Off&lt;/b&gt; to let Quorvane follow the calls (it reads &lt;b&gt;Auto On&lt;/b&gt; while it does). &lt;b&gt;Get Numbers&lt;/b&gt; (F5) reads the calls once.&lt;/p&gt;&lt;h4&gt;The colours&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Red&lt;/b&gt;, bold and ringed: a marked number (the centre free space is always marked).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Green&lt;/b&gt;: the cells of the chosen game&apos;s pattern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light blue&lt;/b&gt;: a completed line; the light blue row lies over the line&apos;s five cells.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Yellow&lt;/b&gt;: a cell you may mark by clicking it.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Your own card&lt;/h4&gt;&lt;p&gt;Right-click a cell (or press the menu key on it) to choose its number by hand; start with the B column. Click a cell (or press Space) to mark or unmark it. The arrow keys move between cells.&lt;/p&gt;&lt;h4&gt;The buttons&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Register Card&lt;/b&gt; sends your card&apos;s numbers to the host, who can then check your claims; the card can no longer be changed until it is cleared.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; and &lt;b&gt;JackPot&lt;/b&gt; claim a win by hand, in case the automatic claim did not go out.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot Off&lt;/b&gt; stops playing for the JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Settings &amp;rarr; Recover&lt;/b&gt; brings back the card, its marks and the calls as they were last saved, for example after a restart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A claim or registration that does not reach the host is told on the status line at the bottom of the window, with the reason. Nothing then looks sent: the game stays chosen, auto mode stays on, and the automatic claim is tried again at the next check.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Cómo se juega&lt;/h3&gt;&lt;p&gt;Quorvane lee la sala de chat donde un anfitrión dirige el bingo. Escriba el nombre del anfitrión en &lt;b&gt;Anfitrión&lt;/b&gt; o pulse &lt;b&gt;Detectar anfitrión&lt;/b&gt;, elija los juegos en &lt;b&gt;Juego de bingo&lt;/b&gt; y &lt;b&gt;Juego de JackPot&lt;/b&gt;, y pulse &lt;b&gt;Modo auto: no&lt;/b&gt; para que Quorvane siga las bolas cantadas (mientras lo hace, el botón dice &lt;b&gt;Modo auto: sí&lt;/b&gt;). &lt;b&gt;Ver números&lt;/b&gt; (F5) lee las bolas una vez.&lt;/p&gt;&lt;h4&gt;Los colores&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rojo&lt;/b&gt;, en negrita y con aro: un número marcado (la casilla libre del centro siempre está marcada).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Verde&lt;/b&gt;: las casillas de la figura del juego elegido.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Azul claro&lt;/b&gt;: una línea completa; la franja azul claro cubre las cinco casillas de la línea.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amarillo&lt;/b&gt;: una casilla que puede marcar con un clic.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Su propio cartón&lt;/h4&gt;&lt;p&gt;Haga clic derecho en una casilla (o pulse en ella la tecla de menú) para elegir su número a mano; empiece por la columna B. Un clic en una casilla (o la barra espaciadora) la marca o la desmarca. Las flechas le llevan de una casilla a otra.&lt;/p&gt;&lt;h4&gt;Los botones&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Registrar cartón&lt;/b&gt; envía los números de su cartón al anfitrión, que así puede comprobar lo que usted cante; el cartón ya no se puede cambiar hasta que se limpie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; y &lt;b&gt;JackPot&lt;/b&gt; cantan un premio a mano, por si el canto automático no salió.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sin JackPot&lt;/b&gt; deja de jugar al JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Configuración &amp;rarr; Recuperar&lt;/b&gt; devuelve el cartón, sus marcas y las bolas cantadas tal como se guardaron por última vez, por ejemplo tras reiniciar.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Si un canto o un registro no llega al anfitrión, la línea de estado al pie de la ventana lo dice, con el motivo. Entonces nada parece enviado: el juego sigue elegido, el modo automático sigue activo y el canto automático se intenta de nuevo en la siguiente comprobación.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;How to Play&lt;/h3&gt;&lt;p&gt;Quorvane reads the chat room where a host runs bingo. Type the host&apos;s name in &lt;b&gt;Host&lt;/b&gt; or press &lt;b&gt;Get Host&lt;/b&gt;, pick the games in &lt;b&gt;Bingo Game&lt;/b&gt; and &lt;b&gt;JackPot Game&lt;/b&gt;, then press &lt;b&gt;Auto Off&lt;/b&gt; to let Quorvane follow the calls (it reads &lt;b&gt;Auto On&lt;/b&gt; while it does). &lt;b&gt;Get Numbers&lt;/b&gt; (F5) reads the calls once.&lt;/p&gt;&lt;h4&gt;The colours&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Red&lt;/b&gt;, bold and ringed: a marked number (the centre free space is always marked).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Green&lt;/b&gt;: the cells of the chosen game&apos;s pattern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light blue&lt;/b&gt;: a completed line; each of its five cells keeps its red and gets a light blue border.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Yellow&lt;/b&gt;: a cell you may mark by clicking it.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Your own card&lt;/h4&gt;&lt;p&gt;Right-click a cell (or press the menu key on it) to choose its number by hand; start with the B column. Click a cell (or press Space) to mark or unmark it. The arrow keys move between cells.&lt;/p&gt;&lt;h4&gt;The buttons&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Register Card&lt;/b&gt; sends your card&apos;s numbers to the host, who can then check your claims; the card can no longer be changed until it is cleared.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; and &lt;b&gt;JackPot&lt;/b&gt; claim a win by hand, in case the automatic claim did not go out.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot Off&lt;/b&gt; stops playing for the JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Settings &amp;rarr; Recover&lt;/b&gt; brings back the card, its marks and the calls as they were last saved, for example after a restart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A claim or registration that does not reach the host is told on the status line at the bottom of the window, with the reason. Nothing then looks sent: the game stays chosen, auto mode stays on, and the automatic claim is tried again at the next check.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cómo se juega&lt;/h3&gt;&lt;p&gt;Quorvane lee la sala de chat donde un anfitrión organiza el bingo. Escriba el nombre del anfitrión en &lt;b&gt;Anfitrión&lt;/b&gt; o pulse &lt;b&gt;Detectar anfitrión&lt;/b&gt;, elija los juegos en &lt;b&gt;Juego de bingo&lt;/b&gt; y &lt;b&gt;Juego de JackPot&lt;/b&gt; y pulse &lt;b&gt;Modo auto: no&lt;/b&gt; para que Quorvane siga los números cantados (mientras lo hace, pone &lt;b&gt;Modo auto: sí&lt;/b&gt;). &lt;b&gt;Ver números&lt;/b&gt; (F5) lee los números cantados una vez.&lt;/p&gt;&lt;h4&gt;Los colores&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rojo&lt;/b&gt;, en negrita y con círculo: un número marcado (la casilla libre del centro siempre está marcada).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Verde&lt;/b&gt;: las casillas de la figura del juego elegido.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Azul claro&lt;/b&gt;: una línea completa; cada una de sus cinco casillas conserva su rojo y recibe un borde azul claro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amarillo&lt;/b&gt;: una casilla que puede marcar haciendo clic en ella.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Su propio cartón&lt;/h4&gt;&lt;p&gt;Haga clic derecho en una casilla (o pulse en ella la tecla de menú) para elegir su número a mano; empiece por la columna B. Un clic en una casilla (o la barra espaciadora) la marca o la desmarca. Las teclas de flecha le llevan de una casilla a otra.&lt;/p&gt;&lt;h4&gt;Los botones&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Registrar cartón&lt;/b&gt; envía los números de su cartón al anfitrión, que así puede comprobar sus cantos; el cartón ya no se puede cambiar hasta que se limpie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; y &lt;b&gt;JackPot&lt;/b&gt; cantan un premio a mano, por si el canto automático no salió.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sin JackPot&lt;/b&gt; deja de jugar por el JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Configuración &amp;rarr; Recuperar&lt;/b&gt; devuelve el cartón, sus marcas y los números cantados tal como se guardaron por última vez, por ejemplo tras reiniciar.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Si un canto o un registro no llega al anfitrión, la línea de estado al pie de la ventana lo dice, con el motivo. Entonces nada parece enviado: el juego sigue elegido, el modo automático sigue activo y el canto automático se vuelve a intentar en la siguiente comprobación.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -407,8 +425,109 @@
 <context>
     <name>PatternGrid</name>
     <message>
-        <source>in the pattern</source>
-        <translation>en la figura</translation>
+        <source>Pattern row %1 column %2</source>
+        <translation>Figura fila %1 columna %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activada</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivada</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>The recovery file &quot;%1&quot; is damaged: %2.</source>
+        <translation>El archivo de recuperación «%1» está dañado: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; could not be opened.</source>
+        <translation>No se pudo abrir el archivo de recuperación «%1».</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is larger than %2 kB, so it is not a recovery file this program wrote; it was not read.</source>
+        <translation>El archivo de recuperación «%1» ocupa más de %2 kB, así que no lo escribió este programa; no se ha leído.</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; does not belong with the other recovery files: their last writing was cut off.</source>
+        <translation>El archivo de recuperación «%1» no corresponde a los demás archivos de recuperación: su última escritura se interrumpió.</translation>
+    </message>
+    <message>
+        <source>it does not list the recovery files</source>
+        <translation>no enumera los archivos de recuperación</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads as a tag of the file</source>
+        <translation>«%1» se lee como una etiqueta del archivo</translation>
+    </message>
+    <message>
+        <source>%1: a number of pool %2 cannot be kept: %3</source>
+        <translation>%1: un número de la columna %2 no se puede guardar: %3</translation>
+    </message>
+    <message>
+        <source>%1: the text of cell %2 cannot be kept: %3</source>
+        <translation>%1: el texto de la casilla %2 no se puede guardar: %3</translation>
+    </message>
+    <message>
+        <source>The recovery files in &quot;%1&quot; hold a text this program does not use: %2.</source>
+        <translation>Los archivos de recuperación de «%1» contienen un texto que este programa no usa: %2.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1.</source>
+        <translation>No se guardaron los archivos de recuperación: %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files were not saved: %1</source>
+        <translation>No se guardaron los archivos de recuperación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFormat</name>
+    <message>
+        <source>a double quote after &quot;%1&quot; is not closed</source>
+        <translation>unas comillas dobles tras «%1» no se cierran</translation>
+    </message>
+    <message>
+        <source>its last line is the tag &quot;%1&quot; with no value after it</source>
+        <translation>su última línea es la etiqueta «%1» sin ningún valor detrás</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>unas comillas dobles no se cierran</translation>
+    </message>
+    <message>
+        <source>it holds no called count (&quot;%1&quot;)</source>
+        <translation>no contiene la cuenta de números cantados («%1»)</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not a whole number</source>
+        <translation>el color de la casilla %1, «%2», no es un número entero</translation>
+    </message>
+    <message>
+        <source>the colour of cell %1, &quot;%2&quot;, is not one this program paints a cell in</source>
+        <translation>el color de la casilla %1, «%2», no es ninguno de los que este programa usa para pintar una casilla</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverySet</name>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>an earlier writing could not be finished</source>
+        <translation>no se pudo terminar una escritura anterior</translation>
+    </message>
+    <message>
+        <source>a folder has its name</source>
+        <translation>una carpeta tiene su nombre</translation>
+    </message>
+    <message>
+        <source>it could not be replaced</source>
+        <translation>no se pudo reemplazar</translation>
     </message>
 </context>
 <context>
@@ -463,6 +582,17 @@
     </message>
 </context>
 <context>
+    <name>SpokenNames</name>
+    <message>
+        <source>free space</source>
+        <translation>casilla libre</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>free space</source>
@@ -503,6 +633,30 @@
         <source>%1 answers: %2</source>
         <translation>%1 responde: %2</translation>
     </message>
+    <message>
+        <source>%1 announced a game; your host is %2 (Get Host to follow %1)</source>
+        <translation>%1 anunció una partida; su anfitrión es %2 (Detectar anfitrión para seguir a %1)</translation>
+    </message>
+    <message>
+        <source>%1 started a new game: your card starts afresh with the same numbers</source>
+        <translation>%1 empezó una partida nueva: su cartón vuelve a empezar con los mismos números</translation>
+    </message>
+    <message>
+        <source>Get Host: the chat library stayed busy (it kept answering &quot;%1&quot;); trying again</source>
+        <translation>Detectar anfitrión: la biblioteca de chat siguió ocupada (respondía una y otra vez «%1»); se volverá a intentar</translation>
+    </message>
+    <message>
+        <source>Get Host: no game has been announced in the chat yet</source>
+        <translation>Detectar anfitrión: todavía no se ha anunciado ninguna partida en el chat</translation>
+    </message>
+    <message>
+        <source>Get Host: your host is %1</source>
+        <translation>Detectar anfitrión: su anfitrión es %1</translation>
+    </message>
+    <message>
+        <source>No answer from %1 seen: our message has left the chat</source>
+        <translation>No se vio respuesta de %1: nuestro mensaje ya ha salido del chat</translation>
+    </message>
 </context>
 <context>
     <name>StoreProblem</name>
@@ -536,6 +690,17 @@
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>it could not be written to the disk</source>
+        <translation>no se pudo escribir en el disco</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+</context>
+<context>
     <name>WadapiLibrary</name>
     <message>
         <source>Cannot load the chat library from %1: %2</source>
@@ -555,6 +720,14 @@
     <message>
         <source>Error %1: %2</source>
         <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>The chat room could not be opened</source>
+        <translation>No se pudo abrir la sala de chat</translation>
+    </message>
+    <message>
+        <source>Error %1: %2: %3</source>
+        <translation>Error %1: %2: %3</translation>
     </message>
 </context>
 </TS>

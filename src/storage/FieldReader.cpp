@@ -1,8 +1,16 @@
 #include "storage/FieldReader.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
+
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct FieldReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(FieldReader)
+};
+
 constexpr QChar kQuote = QLatin1Char('"');
 constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kSpace = QLatin1Char(' ');
@@ -69,11 +77,11 @@ Loaded<Grid<QString>> readCellFields(const QString& text) {
         std::optional<QString> field = reader.next();
         if (!field && reader.damaged())
             return Loaded<Grid<QString>>::failure(
-                QStringLiteral("field %1 is damaged: a double quote is not closed on its line, "
-                               "or text follows the closing quote").arg(i + 1));
+                FieldReaderTexts::tr("field %1 is damaged: a double quote is not closed on its line, "
+                                     "or text follows the closing quote").arg(i + 1));
         if (!field)
             return Loaded<Grid<QString>>::failure(
-                QStringLiteral("it holds only %1 of the 25 cell values").arg(i));
+                FieldReaderTexts::tr("it holds only %1 of the 25 cell values").arg(i));
         fields[i] = *field;
     }
     return Loaded<Grid<QString>>::success(fields);

@@ -5,11 +5,17 @@
 #include "storage/RecoverySet.h"
 #include "textio/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <optional>
 
 namespace {
+
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct RecoveryFilesTexts {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryFiles)
+};
 
 using ReadState = Loaded<RecoveryState>;
 
@@ -35,25 +41,25 @@ Grid<QString> numbersOf(const Card& card) {
 }
 
 QString damaged(const QString& folder, const QString& name, const QString& why) {
-    return QStringLiteral("The recovery file \"%1\" is damaged: %2.").arg(shownPath(folder, name), why);
+    return RecoveryFilesTexts::tr("The recovery file \"%1\" is damaged: %2.").arg(shownPath(folder, name), why);
 }
 
 QString problemOf(const QString& folder, const RecoverySetRead& read) {
     switch (read.outcome) {
     case RecoverySetRead::Outcome::Whole: break;
     case RecoverySetRead::Outcome::CannotOpen:
-        return QStringLiteral("The recovery file \"%1\" could not be opened.").arg(shownPath(folder, read.name));
+        return RecoveryFilesTexts::tr("The recovery file \"%1\" could not be opened.").arg(shownPath(folder, read.name));
     case RecoverySetRead::Outcome::TooLarge:
-        return QStringLiteral("The recovery file \"%1\" is larger than %2 kB, so it is not a recovery file "
-                              "this program wrote; it was not read.")
+        return RecoveryFilesTexts::tr("The recovery file \"%1\" is larger than %2 kB, so it is not a recovery file "
+                                      "this program wrote; it was not read.")
             .arg(shownPath(folder, read.name))
             .arg(kMaxRecoveryFileBytes / 1024);
     case RecoverySetRead::Outcome::NotTogether:
-        return QStringLiteral("The recovery file \"%1\" does not belong with the other recovery files: "
-                              "their last writing was cut off.")
+        return RecoveryFilesTexts::tr("The recovery file \"%1\" does not belong with the other recovery files: "
+                                      "their last writing was cut off.")
             .arg(shownPath(folder, read.name));
     case RecoverySetRead::Outcome::SealDamaged:
-        return damaged(folder, kRecoverySealName, QStringLiteral("it does not list the recovery files"));
+        return damaged(folder, kRecoverySealName, RecoveryFilesTexts::tr("it does not list the recovery files"));
     }
     return {};
 }
@@ -67,7 +73,7 @@ QString textOf(const QList<NamedBytes>& files, const QString& name) {
 
 // A pool number that reads as a tag would be taken for one when read back.
 std::optional<QString> poolTextProblem(const QString& number) {
-    if (isRecoveryTag(number)) return QStringLiteral("\"%1\" reads as a tag of the file").arg(number);
+    if (isRecoveryTag(number)) return RecoveryFilesTexts::tr("\"%1\" reads as a tag of the file").arg(number);
     return FieldTextProblem(number);
 }
 
@@ -77,13 +83,13 @@ QString uncarriedText(const NumberPools::Pools& pools, const Grid<QString>& numb
     for (int column = 0; column < int(pools.size()); ++column) {
         for (const QString& number : pools[column]) {
             if (const auto problem = poolTextProblem(number))
-                return QStringLiteral("%1: a number of pool %2 cannot be kept: %3")
+                return RecoveryFilesTexts::tr("%1: a number of pool %2 cannot be kept: %3")
                     .arg(kPoolsFileName, QString(QLatin1Char("BINGO"[column])), *problem);
         }
     }
     for (CellIndex i = 0; i < kCellCount; ++i) {
         if (const auto problem = FieldTextProblem(numbers[i]))
-            return QStringLiteral("%1: the text of cell %2 cannot be kept: %3").arg(kNumbersFileName).arg(i + 1).arg(*problem);
+            return RecoveryFilesTexts::tr("%1: the text of cell %2 cannot be kept: %3").arg(kNumbersFileName).arg(i + 1).arg(*problem);
     }
     return {};
 }
@@ -121,8 +127,8 @@ ReadState parseSet(const QString& folder, const QList<NamedBytes>& files) {
     // What the program could not write again is not put on the card either.
     const QString uncarried = uncarriedText(pools.value->pools, *numbers.value);
     if (!uncarried.isEmpty())
-        return ReadState::failure(QStringLiteral("The recovery files in \"%1\" hold a text this program does not "
-                                                 "use: %2.").arg(QDir::toNativeSeparators(folder), uncarried));
+        return ReadState::failure(RecoveryFilesTexts::tr("The recovery files in \"%1\" hold a text this program does not "
+                                                         "use: %2.").arg(QDir::toNativeSeparators(folder), uncarried));
     return ReadState::success({pools.value->pools, pools.value->calledCount, *marks.value, *numbers.value});
 }
 
@@ -132,14 +138,14 @@ textfile::WriteResult WriteRecoveryFiles(const QString& folder, const NumberPool
                                          int calledCount, const Card& card) {
     const Grid<QString> numbers = numbersOf(card);
     if (const QString uncarried = uncarriedText(pools, numbers); !uncarried.isEmpty())
-        return {false, QStringLiteral("The recovery files were not saved: %1.").arg(uncarried)};
+        return {false, RecoveryFilesTexts::tr("The recovery files were not saved: %1.").arg(uncarried)};
     const QList<NamedBytes> files = {
         {kPoolsFileName, textfile::lineFileBytes(poolsFileLines(pools, calledCount))},
         {kColoursFileName, textfile::lineFileBytes(coloursFileLines(marksOf(card)))},
         {kNumbersFileName, textfile::lineFileBytes(numbersFileLines(numbers))},
     };
     textfile::WriteResult result = ReplaceRecoverySet(folder, files);
-    if (!result.ok) result.error = QStringLiteral("The recovery files were not saved: %1").arg(result.error);
+    if (!result.ok) result.error = RecoveryFilesTexts::tr("The recovery files were not saved: %1").arg(result.error);
     return result;
 }
 

@@ -4,12 +4,19 @@
 #include "storage/FieldReader.h"
 #include "storage/PrintForm.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <tuple>
 
 namespace {
+
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct RecoveryFormatTexts {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryFormat)
+};
 
 const QString kCountTag = QStringLiteral("Text5");
 
@@ -24,8 +31,8 @@ bool readValueAfterTag(FieldReader& reader, QString& value) {
 }
 
 QString missingValue(const FieldReader& reader, const QString& tag) {
-    if (reader.damaged()) return QStringLiteral("a double quote after \"%1\" is not closed").arg(tag);
-    return QStringLiteral("its last line is the tag \"%1\" with no value after it").arg(tag);
+    if (reader.damaged()) return RecoveryFormatTexts::tr("a double quote after \"%1\" is not closed").arg(tag);
+    return RecoveryFormatTexts::tr("its last line is the tag \"%1\" with no value after it").arg(tag);
 }
 
 // A field as an error message quotes it: a damaged file may hold anything,
@@ -100,9 +107,9 @@ Loaded<PoolsAndCount> readPoolsFile(const QString& text) {
         read.calledCount = countOf(value);
         countRead = true;
     }
-    if (reader.damaged()) return Loaded<PoolsAndCount>::failure(QStringLiteral("a double quote is not closed"));
+    if (reader.damaged()) return Loaded<PoolsAndCount>::failure(RecoveryFormatTexts::tr("a double quote is not closed"));
     if (!countRead)
-        return Loaded<PoolsAndCount>::failure(QStringLiteral("it holds no called count (\"%1\")").arg(kCountTag));
+        return Loaded<PoolsAndCount>::failure(RecoveryFormatTexts::tr("it holds no called count (\"%1\")").arg(kCountTag));
     return Loaded<PoolsAndCount>::success(read);
 }
 
@@ -115,11 +122,11 @@ Loaded<Grid<Mark>> readColoursFile(const QString& text) {
         const std::optional<Colour> colour = colourOf(field);
         if (!colour)
             return Loaded<Grid<Mark>>::failure(
-                QStringLiteral("the colour of cell %1, \"%2\", is not a whole number").arg(i).arg(shownField(field)));
+                RecoveryFormatTexts::tr("the colour of cell %1, \"%2\", is not a whole number").arg(i + 1).arg(shownField(field)));
         const std::optional<Mark> mark = MarkOf(*colour);
         if (!mark)
             return Loaded<Grid<Mark>>::failure(
-                QStringLiteral("the colour of cell %1, \"%2\", is not one this program paints a cell in").arg(i).arg(shownField(field)));
+                RecoveryFormatTexts::tr("the colour of cell %1, \"%2\", is not one this program paints a cell in").arg(i + 1).arg(shownField(field)));
         marks[i] = *mark;
     }
     return Loaded<Grid<Mark>>::success(marks);

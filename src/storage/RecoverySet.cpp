@@ -1,5 +1,6 @@
 #include "storage/RecoverySet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,11 @@
 #include <optional>
 
 namespace {
+
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct RecoverySetTexts {
+    Q_DECLARE_TR_FUNCTIONS(RecoverySet)
+};
 
 constexpr qint64 kMaxSealBytes = 4096;
 const QString kStagedSuffix = QStringLiteral(".next");
@@ -30,7 +36,7 @@ bool renameOver(const QString& folder, const QString& from, const QString& to) {
 void removeIn(const QString& folder, const QString& name) { QFile::remove(textfile::pathIn(folder, name)); }
 
 textfile::WriteResult failedFile(const QString& folder, const QString& name, const QString& why) {
-    return {false, QStringLiteral("\"%1\" could not be written: %2")
+    return {false, RecoverySetTexts::tr("\"%1\" could not be written: %2")
                        .arg(QDir::toNativeSeparators(textfile::pathIn(folder, name)), why)};
 }
 
@@ -141,9 +147,9 @@ textfile::WriteResult ReplaceRecoverySet(const QString& folder, const QList<Name
     QStringList names;
     for (const NamedBytes& file : files) names.append(file.name);
     if (!SettleRecoverySet(folder, names))
-        return failedFile(folder, nextSealName(), QStringLiteral("an earlier writing could not be finished"));
+        return failedFile(folder, nextSealName(), RecoverySetTexts::tr("an earlier writing could not be finished"));
     if (const QString blocked = blockedTarget(folder, names); !blocked.isEmpty())
-        return failedFile(folder, blocked, QStringLiteral("a folder has its name"));
+        return failedFile(folder, blocked, RecoverySetTexts::tr("a folder has its name"));
     QString why;
     for (const NamedBytes& file : files) {
         if (!writeWhole(textfile::pathIn(folder, staged(file.name)), file.bytes, why)) {
@@ -158,9 +164,9 @@ textfile::WriteResult ReplaceRecoverySet(const QString& folder, const QList<Name
     // The new set is whole from here on; the renames only move it into place.
     for (const NamedBytes& file : files) {
         if (!renameOver(folder, staged(file.name), file.name))
-            return failedFile(folder, file.name, QStringLiteral("it could not be replaced"));
+            return failedFile(folder, file.name, RecoverySetTexts::tr("it could not be replaced"));
     }
     if (!renameOver(folder, nextSealName(), kRecoverySealName))
-        return failedFile(folder, kRecoverySealName, QStringLiteral("it could not be replaced"));
+        return failedFile(folder, kRecoverySealName, RecoverySetTexts::tr("it could not be replaced"));
     return {true, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "textio/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,15 @@
 #include <unistd.h>
 
 namespace textfile {
+
+namespace {
+
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct TextFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(TextFile)
+};
+
+}  // namespace
 
 QByteArray lineFileBytes(const QStringList& lines) {
     QByteArray bytes;
@@ -45,7 +55,7 @@ WriteResult writeSynced(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {false, file.errorString()};
     if (file.write(bytes) != bytes.size() || !file.flush()) return {false, file.errorString()};
-    if (::fsync(file.handle()) != 0) return {false, QStringLiteral("it could not be written to the disk")};
+    if (::fsync(file.handle()) != 0) return {false, TextFileTexts::tr("it could not be written to the disk")};
     return {true, {}};
 }
 
@@ -59,7 +69,7 @@ WriteResult renameOver(const QString& from, const QString& to) {
 ReadBytes readBytesUpTo(const QString& path, qint64 maxBytes) {
     const QFileInfo info(path);
     if (!info.exists()) return {ReadBytes::Status::Missing, {}, {}};
-    if (info.isDir()) return {ReadBytes::Status::CannotOpen, {}, QStringLiteral("it is a folder")};
+    if (info.isDir()) return {ReadBytes::Status::CannotOpen, {}, TextFileTexts::tr("it is a folder")};
     if (info.size() > maxBytes) return {ReadBytes::Status::TooLarge, {}, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {ReadBytes::Status::CannotOpen, {}, file.errorString()};

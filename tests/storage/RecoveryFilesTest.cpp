@@ -235,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         SealedDamageCase{"Truncated", repeatedLines(" 255 ", 11) + " 167", "holds only 12 of the 25 cell values"},
         SealedDamageCase{"Binary", QByteArray("\x7f""ELF\x02\x01\x00\x00\xff\xfe", 10) + QByteArray(400, '\x81') +
                                        repeatedLines("\x01\x02", 30),
-                         "the colour of cell 0"},
+                         "the colour of cell 1"},
         SealedDamageCase{"ColourNamedRed", "red\r\n" + repeatedLines(" 255 ", 24),
-                         "the colour of cell 0, \"red\", is not a whole number"},
+                         "the colour of cell 1, \"red\", is not a whole number"},
         SealedDamageCase{"AnotherCardsColours", repeatedLines(" 255 ", 25), "their last writing was cut off"}),
     [](const auto& info) { return std::string(info.param.name); });
 
