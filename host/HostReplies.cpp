@@ -40,4 +40,12 @@ QString noJackpot(const QString& game) {
     return QString("There is no JackPot in this game, only %1; a Bingo claim still counts.").arg(game);
 }
 
+QString hostFull() { return "I hold as many cards as I can; your card is not registered."; }
+
+QString back(const QStringList& called) {
+    if (called.isEmpty()) return "Back. No number called yet in this game.";
+    return QString("Back. %1 so far: %2")
+        .arg(count(static_cast<int>(called.size()), "number called", "numbers called"), called.join(u' '));
+}
+
 }  // namespace replies

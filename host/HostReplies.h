@@ -7,6 +7,7 @@
 #include "wincheck/LineTally.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace replies {
 
@@ -20,5 +21,10 @@ QString notComplete(const QString& game, const LineTally& tally, qsizetype calls
 QString alreadyWon();
 QString noGameYet();
 QString noJackpot(const QString& game);
+QString hostFull();
+
+// Where the game stands after the link came back: "Back. 23 numbers called
+// so far: 07 52 …".
+QString back(const QStringList& called);
 
 }  // namespace replies

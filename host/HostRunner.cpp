@@ -40,8 +40,14 @@ void HostRunner::readChat() {
         const auto message = ReadPrivateMessage(line);
         if (!message) continue;
         log(QString("<- %1: %2").arg(message->from, message->text));
-        send(game_.privateMessage(message->from, message->text, now()));
+        send(game_.privateMessage(playerOf(message->from), message->from, message->text, now()));
     }
+}
+
+PlayerId HostRunner::playerOf(const QString& nick) {
+    // The chat text names no user but by nick; nicks compare without case.
+    const auto [found, added] = players_.try_emplace(nick.toLower(), players_.size() + 1);
+    return found->second;
 }
 
 void HostRunner::send(const QList<Outgoing>& messages) {
@@ -50,5 +56,6 @@ void HostRunner::send(const QList<Outgoing>& messages) {
         log(QString("-> %1: %2").arg(message.target, message.text));
         if (link_.DapiStatus() != u"0")
             log(QString("   not sent: the chat library answered status \"%1\"").arg(link_.DapiStatus()));
+        if (!message.call.isEmpty()) game_.callLeft(message.call, now());
     }
 }

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
 class HostRunner : public QObject {
@@ -34,6 +35,7 @@ private:
     void tick();
     void readChat();
     void send(const QList<Outgoing>& messages);
+    PlayerId playerOf(const QString& nick);
     HostGame::Time now() const { return HostGame::Time(clock_.elapsed()); }
 
     ChatLink link_;
@@ -41,4 +43,5 @@ private:
     TranscriptReader reader_;
     QTimer timer_;
     QElapsedTimer clock_;
+    std::map<QString, PlayerId> players_;
 };

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
 
     auto library = std::make_unique<WadapiLibrary>(QCoreApplication::applicationDirPath());
     const QString libraryProblem = library->errorString();
-    HostGame game(options.channel, *options.game, {options.pace, options.pause},
+    HostGame game({options.channel, GameCatalogue(), QLatin1String(options.game->name),
+                   {options.pace, options.pause}},
                   std::mt19937(std::random_device{}()));
     HostRunner runner(std::move(library), std::move(game));
     if (!runner.start()) {

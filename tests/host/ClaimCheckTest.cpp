@@ -4,6 +4,7 @@
 #include "HostTestCards.h"
 
 #include "host/ClaimCheck.h"
+#include "host/GameCatalogue.h"
 
 #include "support/QtTextPrinting.h"
 
@@ -29,8 +30,8 @@ class ClaimCheckTest : public ::testing::TestWithParam<ClaimCase> {};
 
 TEST_P(ClaimCheckTest, JudgesTheRegisteredCardByTheGamesRule) {
     const ClaimCase& c = GetParam();
-    const BuiltInGame* game = FindBuiltInGame(c.game);
-    ASSERT_NE(game, nullptr);
+    const auto game = GameCatalogue().find(c.game);
+    ASSERT_TRUE(game);
     const CardNumbers card = standardCard();
 
     const ClaimCheck check = CheckClaim(*game, c.registered ? &card : nullptr, c.called);

@@ -26,6 +26,8 @@ void PrintTo(const Outgoing& message, std::ostream* out) {
 
 namespace {
 
+Outgoing answer(const QString& nick, const QString& text) { return {nick, text, Priority::Answer}; }
+
 using namespace std::chrono_literals;
 using Time = HostGame::Time;
 
@@ -36,22 +38,30 @@ constexpr Time Pause = 300ms;
 
 class HostGameTest : public ::testing::Test {
 protected:
-    HostGame game{Channel, *FindBuiltInGame("1 Line"), {Pace, Pause}, std::mt19937(7)};
+    HostGame game{{Channel, GameCatalogue(), "1 Line", {Pace, Pause}}, std::mt19937(7)};
     Time now{0};
+    QHash<QString, PlayerId> players;
     // Everything the host said, as the chat of a player it answered shows it.
     QStringList chat;
 
+    // What falls due by `at`; a call leaves for the channel at once.
     QList<Outgoing> advanceTo(Time at) {
         now = at;
-        return heard(game.advance(now));
+        const QList<Outgoing> said = game.advance(now);
+        for (const Outgoing& message : said)
+            if (!message.call.isEmpty()) game.callLeft(message.call, now);
+        return heard(said);
     }
     // Starts the first game and makes `calls` calls at the pace.
     void playCalls(int calls) {
         if (game.phase() == HostGame::Phase::BeforeFirstGame) advanceTo(now);
         for (int i = 0; i < calls; ++i) advanceTo(now + Pace);
     }
+    // Each nick is a player of its own, told apart without regard to case.
     QList<Outgoing> from(const QString& nick, const QString& text) {
-        return heard(game.privateMessage(nick, text, now));
+        const PlayerId player = players.value(nick.toLower(), players.size() + 1);
+        players.insert(nick.toLower(), player);
+        return heard(game.privateMessage(player, nick, text, now));
     }
     QList<Outgoing> heard(const QList<Outgoing>& said) {
         for (const Outgoing& message : said)
@@ -109,7 +119,7 @@ TEST_F(HostGameTest, AHeldUpHostMakesOneCallAndKeepsThePaceFromThere) {
 TEST_F(HostGameTest, AClaimWithoutACardIsAnsweredPrivatelyAndTheGameGoesOn) {
     playCalls(5);
 
-    EXPECT_EQ(from("bob", "*** BINGO ***"), (QList<Outgoing>{{"bob", replies::noCard()}}));
+    EXPECT_EQ(from("bob", "*** BINGO ***"), (QList<Outgoing>{answer("bob", replies::noCard())}));
     EXPECT_EQ(game.phase(), HostGame::Phase::Calling);
     EXPECT_EQ(advanceTo(now + Pace).size(), 1);
 }
@@ -121,13 +131,13 @@ TEST_F(HostGameTest, AnEarlyClaimIsToldWhatTheCardHasSoFar) {
     LineTally tally;
     tally.MarkedCount = 4;
     EXPECT_EQ(from("alice", "*** BINGO ***"),
-              (QList<Outgoing>{{"alice", replies::notComplete("1 Line", tally, 3)}}));
+              (QList<Outgoing>{answer("alice", replies::notComplete("1 Line", tally, 3))}));
     EXPECT_EQ(game.phase(), HostGame::Phase::Calling);
 }
 
 TEST_F(HostGameTest, ACompleteClaimWinsInTheChannelAndTheNextGameStartsAfterThePause) {
     playCalls(4);
-    EXPECT_EQ(from("Alice", winningRegistration()), (QList<Outgoing>{{"Alice", replies::cardRegistered()}}));
+    EXPECT_EQ(from("Alice", winningRegistration()), (QList<Outgoing>{answer("Alice", replies::cardRegistered())}));
 
     // Nicks are compared as chat servers do, without regard to case.
     EXPECT_EQ(from("alice", "*** BINGO ***"), (QList<Outgoing>{{Channel, "We have a winner: alice"}}));
@@ -151,7 +161,7 @@ TEST_F(HostGameTest, ACardCompletedByTheSameCallsSharesTheWinAndNobodyWinsTwice)
     from("carol", registrationOf(standardCard()));
     from("alice", "*** BINGO ***");
 
-    EXPECT_EQ(from("alice", "*** BINGO ***"), (QList<Outgoing>{{"alice", replies::alreadyWon()}}));
+    EXPECT_EQ(from("alice", "*** BINGO ***"), (QList<Outgoing>{answer("alice", replies::alreadyWon())}));
     EXPECT_EQ(from("bob", "*** BINGO ***"), (QList<Outgoing>{{Channel, "We have a winner: bob"}}));
     const QList<Outgoing> answer = from("carol", "*** BINGO ***");
     ASSERT_EQ(answer.size(), 1);
@@ -164,7 +174,7 @@ TEST_F(HostGameTest, AnUnreadableRegistrationIsAnsweredAndKeepsTheCardBefore) {
     from("alice", winningRegistration());
 
     EXPECT_EQ(from("alice", QStringLiteral("B\u00A1ngo 0102")),
-              (QList<Outgoing>{{"alice", replies::cardUnreadable()}}));
+              (QList<Outgoing>{answer("alice", replies::cardUnreadable())}));
     EXPECT_EQ(from("alice", "*** BINGO ***"), (QList<Outgoing>{{Channel, "We have a winner: alice"}}));
 }
 
@@ -188,11 +198,11 @@ TEST_F(HostGameTest, AClaimOnTheLastCallStillWins) {
 }
 
 TEST_F(HostGameTest, OtherMessagesChangeNothing) {
-    EXPECT_EQ(from("alice", "*** BINGO ***"), (QList<Outgoing>{{"alice", replies::noGameYet()}}));
+    EXPECT_EQ(from("alice", "*** BINGO ***"), (QList<Outgoing>{answer("alice", replies::noGameYet())}));
     playCalls(4);
     from("alice", winningRegistration());
 
-    EXPECT_EQ(from("alice", "*** JACKPOT ***"), (QList<Outgoing>{{"alice", replies::noJackpot("1 Line")}}));
+    EXPECT_EQ(from("alice", "*** JACKPOT ***"), (QList<Outgoing>{answer("alice", replies::noJackpot("1 Line"))}));
     EXPECT_TRUE(from("alice", "hello host").isEmpty());
     EXPECT_TRUE(from("alice", "*** BINGO ***!").isEmpty());
     EXPECT_EQ(game.phase(), HostGame::Phase::Calling);
