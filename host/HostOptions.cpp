@@ -39,6 +39,13 @@ const QCommandLineOption& paceOption() {
         QString::number(kDefaultPaceSeconds));
     return option;
 }
+const QCommandLineOption& adminOption() {
+    static const QCommandLineOption option(
+        "admin", "A nick whose channel commands (!start, !stop, …) count as a channel operator's; "
+                 "may be given more than once.",
+        "nick");
+    return option;
+}
 const QCommandLineOption& pauseOption() {
     static const QCommandLineOption option(
         "pause", "Seconds from the end of a game (a win, or the last call) to the next one; "
@@ -88,7 +95,7 @@ void DescribeHostOptions(QCommandLineParser& parser) {
         "players' card registrations and judges their claims.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({serverOption(), nickOption(), gameOption(), paceOption(), pauseOption()});
+    parser.addOptions({serverOption(), nickOption(), gameOption(), paceOption(), pauseOption(), adminOption()});
 }
 
 std::variant<HostOptions, QString> ReadHostOptions(const QCommandLineParser& parser) {
@@ -122,5 +129,8 @@ std::variant<HostOptions, QString> ReadHostOptions(const QCommandLineParser& par
             .arg(parser.value(pauseOption()))
             .arg(kLongestSeconds);
     options.pause = milliseconds(*pause);
+    options.admins = parser.values(adminOption());
+    for (const QString& admin : options.admins)
+        if (!usableNick(admin)) return QString("--admin %1 is not a usable nick").arg(admin);
     return options;
 }

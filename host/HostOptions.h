@@ -18,6 +18,7 @@ struct HostOptions {
     const BuiltInGame* game = nullptr;
     std::chrono::milliseconds pace{};   // between two calls
     std::chrono::milliseconds pause{};  // after a game ends, before the next one
+    QStringList admins;  // nicks whose channel commands count as an operator's
 };
 
 void DescribeHostOptions(QCommandLineParser& parser);

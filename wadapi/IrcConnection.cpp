@@ -1,5 +1,8 @@
 #include "IrcConnection.h"
 
+#include "IrcEvents.h"
+#include "IrcMessage.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
@@ -43,7 +46,7 @@ bool isAddress(const std::string& host) {
 }  // namespace
 
 std::shared_ptr<IrcConnection> IrcConnection::create(const IrcSettings& settings, ChatLineSink sink,
-                                                     std::string& error) {
+                                                     std::string& error, EventSink events) {
     asio::ssl::context tls(asio::ssl::context::tls_client);
     try {
         tls.set_default_verify_paths();
@@ -53,12 +56,14 @@ std::shared_ptr<IrcConnection> IrcConnection::create(const IrcSettings& settings
         error = "WADAPI_IRC_CA_FILE: cannot load \"" + settings.caFile + "\" (" + failure.code().message() + ")";
         return nullptr;
     }
-    return std::make_shared<IrcConnection>(settings, std::move(sink), std::move(tls));
+    return std::make_shared<IrcConnection>(settings, std::move(sink), std::move(tls), std::move(events));
 }
 
-IrcConnection::IrcConnection(const IrcSettings& settings, ChatLineSink sink, asio::ssl::context tls)
+IrcConnection::IrcConnection(const IrcSettings& settings, ChatLineSink sink, asio::ssl::context tls,
+                             EventSink events)
     : settings_(settings),
       sink_(std::move(sink)),
+      events_(std::move(events)),
       work_(io_.get_executor()),
       tls_(std::move(tls)),
       resolver_(io_),
@@ -90,14 +95,44 @@ void IrcConnection::send(std::vector<std::string> lines) {
     {
         const std::lock_guard lock(queueMutex_);
         for (std::string& line : lines) {
-            queue_.push_back(std::move(line));
+            queue_.push_back({std::move(line)});
             if (queue_.size() > MaxQueued) {
-                note("too many messages waiting, dropped: " + withoutLineEnd(queue_.front()));
+                note("too many messages waiting, dropped: " + withoutLineEnd(queue_.front().line));
                 queue_.pop_front();
             }
         }
     }
     asio::post(io_, [this] { writeNext(); });
+}
+
+std::uint64_t IrcConnection::sendMessage(std::vector<std::string> lines, Urgency urgency) {
+    std::uint64_t id = 0;
+    {
+        const std::lock_guard lock(queueMutex_);
+        id = ++lastId_;
+        const bool game = urgency == Urgency::Game;
+        std::deque<Queued>& queue = game ? gameQueue_ : queue_;
+        const std::size_t bound = game ? MaxQueuedGame : MaxQueued;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            queue.push_back({std::move(lines[i]), id, i + 1 == lines.size(), game});
+        while (queue.size() > bound) {
+            note("too many messages waiting, dropped: " + withoutLineEnd(queue.front().line));
+            queue.pop_front();
+        }
+    }
+    asio::post(io_, [this] { writeNext(); });
+    return id;
+}
+
+bool IrcConnection::withdraw(std::uint64_t id) {
+    const std::lock_guard lock(queueMutex_);
+    bool found = false;
+    for (std::deque<Queued>* queue : {&gameQueue_, &queue_}) {
+        const auto kept = std::remove_if(queue->begin(), queue->end(), [id](const Queued& q) { return q.id == id; });
+        found = found || kept != queue->end();
+        queue->erase(kept, queue->end());
+    }
+    return found;
 }
 
 void IrcConnection::stop() {
@@ -195,6 +230,8 @@ void IrcConnection::readLine() {
 void IrcConnection::onLine(std::string_view line) {
     lastHeard_ = Clock::now();
     pingSent_ = false;
+    // Read before the session, which may change the nick the line is read by.
+    if (events_) readEvents(line);
     const bool wasRegistered = session_->registered();
     IrcSession::Reaction reaction = session_->onLine(line);
     for (const std::string& text : reaction.notes) note(text);
@@ -204,6 +241,38 @@ void IrcConnection::onLine(std::string_view line) {
     writeNext();
 }
 
+void IrcConnection::readEvents(std::string_view line) {
+    const auto message = parseIrcLine(line);
+    if (!message) return;
+    if (const auto mode = botModeOf(*message); mode && settings_.bot)
+        protocolLines_.push_back(formatIrcLine("MODE", {session_->nick(), std::string("+") + *mode}));
+    ChannelEvents read = channelEventsOf(*message, settings_.server.channel, session_->nick());
+    if (read.malformed) note("ignored a malformed line: " + std::string(line.substr(0, 200)));
+    for (IrcEvent& event : read.events) {
+        if (event.kind == IrcEvent::Kind::InChannel) inChannel_ = true;
+        if (event.kind == IrcEvent::Kind::LinkDown) inChannel_ = false;
+        report(std::move(event));
+    }
+}
+
+void IrcConnection::report(IrcEvent event) const {
+    if (events_) events_(std::move(event));
+}
+
+// Game lines before answers; both wait for the flood budget.
+std::optional<IrcConnection::Queued> IrcConnection::nextMessage() {
+    const std::lock_guard lock(queueMutex_);
+    std::deque<Queued>& queue = gameQueue_.empty() ? queue_ : gameQueue_;
+    if (queue.empty()) return std::nullopt;
+    if (!bucket_.take(Clock::now())) {
+        scheduleFlood(bucket_.waitTime(Clock::now()));
+        return std::nullopt;
+    }
+    Queued next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
 void IrcConnection::writeNext() {
     if (!linkUp_ || writing_) return;
     std::string line;
@@ -211,12 +280,9 @@ void IrcConnection::writeNext() {
         line = std::move(protocolLines_.front());
         protocolLines_.pop_front();
     } else if (session_->registered() && !quitting_) {
-        const std::lock_guard lock(queueMutex_);
-        if (queue_.empty()) return;
-        if (!bucket_.take(Clock::now())) return scheduleFlood(bucket_.waitTime(Clock::now()));
-        line = std::move(queue_.front());
-        queue_.pop_front();
-        inFlight_ = line;
+        inFlight_ = nextMessage();
+        if (!inFlight_) return;
+        line = inFlight_->line;
     } else {
         return;
     }
@@ -234,7 +300,8 @@ void IrcConnection::onWritten(unsigned attempt, const boost::system::error_code&
     if (attempt != attempt_) return;
     writing_ = false;
     if (error) return lose("cannot send: " + error.message());
-    inFlight_.clear();
+    if (inFlight_ && inFlight_->id != 0 && inFlight_->last) report({IrcEvent::Kind::Written, {}, {}, {}, false, false, inFlight_->id});
+    inFlight_.reset();
     if (quitting_ && protocolLines_.empty()) return finish();
     writeNext();
 }
@@ -272,10 +339,14 @@ void IrcConnection::watch() {
 void IrcConnection::lose(const std::string& why) {
     if (quitting_) return finish();
     ++attempt_;
-    if (!inFlight_.empty()) {
+    if (inFlight_) {
         const std::lock_guard lock(queueMutex_);
-        queue_.push_front(std::move(inFlight_));
-        inFlight_.clear();
+        (inFlight_->game ? gameQueue_ : queue_).push_front(std::move(*inFlight_));
+        inFlight_.reset();
+    }
+    if (inChannel_) {
+        inChannel_ = false;
+        report({IrcEvent::Kind::LinkDown, settings_.nick});
     }
     boost::system::error_code ignored;
     stream_->next_layer().close(ignored);
@@ -295,7 +366,9 @@ void IrcConnection::quit() {
     quitting_ = true;
     {
         const std::lock_guard lock(queueMutex_);
-        for (const std::string& line : queue_) note("closing, not sent: " + withoutLineEnd(line));
+        for (const std::deque<Queued>* queue : {&gameQueue_, &queue_})
+            for (const Queued& queued : *queue) note("closing, not sent: " + withoutLineEnd(queued.line));
+        gameQueue_.clear();
         queue_.clear();
     }
     if (!linkUp_) return finish();
