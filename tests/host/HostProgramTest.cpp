@@ -4,6 +4,9 @@
 
 #include "HostTestCards.h"
 
+#include "host/GameCatalogue.h"
+#include "host/HostReplies.h"
+
 #include "support/TempFolder.h"
 #include "textio/Windows1252.h"
 
@@ -85,22 +88,34 @@ QStringList calledNumbers(const QStringList& channel) {
 }
 
 const QStringList Arguments = {"--server", "irc://127.0.0.1:6667/#bingo", "--nick", "Caller",
-                               "--game",   "1 Line",                     "--pace", "0.1"};
+                               "--game",   "1 Line",                     "--pace", "0.05"};
+
+// The calls of the game in progress: those after the last announcement.
+QStringList callsOfThisGame(const QStringList& channel) {
+    return calledNumbers(channel.mid(channel.lastIndexOf("*** Starting New Game ***")));
+}
 
 TEST(HostProgram, RunsAGameJudgesTheClaimsAndAnnouncesTheWinner) {
     HostProgram host(Arguments);
     ASSERT_TRUE(host.waitFor([&] { return calledNumbers(host.sentTo("#bingo")).size() >= 4; }))
         << host.process.readAllStandardError().toStdString();
-    const QStringList channel = host.sentTo("#bingo");
-    EXPECT_EQ(channel.mid(0, 2), (QStringList{"*** Starting New Game ***", "This game: 1 Line"}));
+    EXPECT_EQ(host.sentTo("#bingo").mid(0, 2), (QStringList{"*** Starting New Game ***", "This game: 1 Line"}));
 
+    // A card registered once the calls have begun plays from the next game.
     host.say({"ESP from bob: *** BINGO ***", "sunny: good luck all",
-              "ESP from alice: " + registrationOf(middleRowCard(calledNumbers(channel).first(4))),
-              "ESP from alice: *** BINGO ***"});
+              "ESP from alice: " + registrationOf(standardCard())});
+    ASSERT_TRUE(host.waitFor([&] { return host.sentTo("#bingo").count("*** Starting New Game ***") == 2; }))
+        << host.process.readAllStandardError().toStdString();
+    const HostedGame oneLine = *GameCatalogue().find("1 Line");
+    const CardNumbers card = standardCard();
+    ASSERT_TRUE(host.waitFor([&] {
+        return CheckClaim(oneLine, &card, callsOfThisGame(host.sentTo("#bingo"))).verdict == ClaimVerdict::Complete;
+    }));
+    host.say({"ESP from alice: *** BINGO ***"});
 
     ASSERT_TRUE(host.waitFor([&] { return host.sentTo("#bingo").contains("We have a winner: alice"); }))
         << host.process.readAllStandardError().toStdString();
-    EXPECT_EQ(host.sentTo("alice"), QStringList{"Card registered. Good luck!"});
+    EXPECT_EQ(host.sentTo("alice"), QStringList{replies::cardRegisteredForNextGame()});
     ASSERT_EQ(host.sentTo("bob").size(), 1);
     EXPECT_TRUE(host.sentTo("bob").first().contains("no card registered"));
     EXPECT_EQ(host.sentTo("sunny"), QStringList());
