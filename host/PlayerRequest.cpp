@@ -32,9 +32,10 @@ PlayerRequest ReadPlayerRequest(const QString& text) {
     if (isWord(text, QLatin1StringView("help"))) return PlayerRequest::Help;
     if (isWord(text, QLatin1StringView("card"))) return PlayerRequest::Card;
     if (isWord(text, QLatin1StringView("calls"))) return PlayerRequest::Calls;
+    // "Bingo 01 02 …" is a registration typed with a plain i, not a claim.
+    if (!MeantRegistration(text).isEmpty()) return PlayerRequest::RegistrationMisspelt;
     const QString letters = lettersOf(text);
     if (letters == u"bingo") return PlayerRequest::ClaimMisspelt;
     if (letters == u"jackpot") return PlayerRequest::JackPotMisspelt;
-    if (!MeantRegistration(text).isEmpty()) return PlayerRequest::RegistrationMisspelt;
     return PlayerRequest::Other;
 }

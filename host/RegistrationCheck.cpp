@@ -46,6 +46,7 @@ QStringList problemsOf(const CardNumbers& card) {
             problems.append(QString("%1 is on the card twice").arg(number));
         seen.insert(number);
     }
+    problems.removeDuplicates();
     return problems;
 }
 
@@ -101,8 +102,11 @@ QString MeantRegistration(const QString& text) {
     for (const QRegularExpressionMatch& token : kTokens.globalMatch(rest)) {
         const QString word = token.captured();
         if (word.front().isDigit()) {
-            if (word.size() > 2) return {};
-            numbers.append(word.rightJustified(2, u'0'));
+            // A run of digits is read two by two, as a registration writes them.
+            if (word.size() > 2 && word.size() % 2 != 0) return {};
+            if (word.size() <= 2) numbers.append(word.rightJustified(2, u'0'));
+            else
+                for (qsizetype i = 0; i < word.size(); i += 2) numbers.append(word.sliced(i, 2));
         } else if (word.compare("FS", Qt::CaseInsensitive) == 0 || word.compare("free", Qt::CaseInsensitive) == 0) {
             numbers.append(kFreeCentre);
         } else {
