@@ -1,21 +1,18 @@
 #include "host/HostGame.h"
 
 #include "host/HostReplies.h"
+#include "host/RegistrationCheck.h"
 
 #include "calling/BingoCall.h"
-#include "calling/CardRegistration.h"
 #include "calling/HostPhrases.h"
-#include "textio/Windows1252.h"
+
+#include <cmath>
 
 namespace {
 
 QString text(std::string_view phrase) { return QString::fromLatin1(phrase); }
 
-CardNumbers cardNumbers(const calling::RegisteredCard& card) {
-    CardNumbers numbers;
-    for (CellIndex cell = 0; cell < kCellCount; ++cell) numbers[cell] = QString::fromLatin1(card[cell]);
-    return numbers;
-}
+constexpr double kLongestPaceSeconds = 3600;
 
 }  // namespace
 
@@ -24,15 +21,19 @@ HostGame::HostGame(HostSetup setup, std::mt19937 random)
       games_(std::move(setup.games)),
       game_(games_.find(setup.game).value_or(*games_.find(BuiltInGameNames().first()))),
       timing_(setup.timing),
-      random_(random) {}
+      random_(random),
+      book_(std::move(setup.winners)) {}
 
 QList<Outgoing> HostGame::advance(Time now) {
-    if (linkDown_ || proposed_ || now < due_) return {};
+    if (linkDown_ || paused_ || now < due_) return {};
     switch (phase_) {
     case Phase::Calling:
-        return proposeNext();
+        return proposed_ ? QList<Outgoing>{} : proposeNext();
     case Phase::AllCalled:
+        finishGame();
         return QList<Outgoing>{toChannel(text(calling::kNoWinner))} + startGame(now);
+    case Phase::Stopped:
+        return {};
     case Phase::BeforeFirstGame:
     case Phase::Won:
         break;
@@ -41,9 +42,14 @@ QList<Outgoing> HostGame::advance(Time now) {
 }
 
 QList<Outgoing> HostGame::startGame(Time now) {
+    if (nextGame_) game_ = *std::exchange(nextGame_, std::nullopt);
     order_ = calling::shuffledCallOrder(random_);
     called_.clear();
+    proposed_.reset();
     winners_.clear();
+    jackpotWinners_.clear();
+    kept_.reset();
+    cards_.startGame();
     phase_ = Phase::Calling;
     due_ = now + timing_.pace;
     return {toChannel(text(calling::kNewGameAnnouncement)), toChannel(replies::gameName(game_.name))};
@@ -71,6 +77,11 @@ void HostGame::callLeft(const QString& numberText, Time now) {
     }
 }
 
+// A game nobody won is kept when it ends; a won game at its first winner.
+void HostGame::finishGame() {
+    if (book_ && !kept_) book_->recordGame({game_.name, called_, {}});
+}
+
 void HostGame::linkDown(Time) {
     linkDown_ = true;
     // A call still waiting to leave did not reach the channel; the same
@@ -82,33 +93,60 @@ QList<Outgoing> HostGame::linkUp(Time now) {
     if (!linkDown_) return {};
     linkDown_ = false;
     due_ = std::max(due_, now + timing_.pace);
-    if (phase_ != Phase::Calling && phase_ != Phase::AllCalled) return {};
+    if (!inProgress()) return {};
     return {toChannel(replies::back(called_))};
 }
 
 QList<Outgoing> HostGame::privateMessage(PlayerId player, const QString& nick, const QString& message, Time now) {
     if (linkDown_) return {};
-    const QString trimmed = message.trimmed();
-    if (trimmed == text(calling::kBingoClaim)) return claim(player, nick, now);
-    if (trimmed == text(calling::kJackpotClaim)) return {answer(nick, replies::noJackpot(game_.name))};
-    if (calling::isRegistration(windows1252::encode(message).toStdString()))
+    const PlayerRequest request = ReadPlayerRequest(message);
+    switch (request) {
+    case PlayerRequest::BingoClaim:
+        return claim(player, nick, now);
+    case PlayerRequest::JackPotClaim:
+        return jackpotClaim(player, nick);
+    case PlayerRequest::Registration:
         return registration(player, nick, message);
+    case PlayerRequest::Help: {
+        QList<Outgoing> lines;
+        for (const QString& line : replies::help()) lines.append(answer(nick, line));
+        return lines;
+    }
+    case PlayerRequest::Card:
+        return {answer(nick, replies::yourCard(cards_.latestCard(player)))};
+    case PlayerRequest::Calls:
+        return {answer(nick, replies::calls(called_))};
+    case PlayerRequest::ClaimMisspelt:
+    case PlayerRequest::JackPotMisspelt:
+    case PlayerRequest::RegistrationMisspelt:
+        return hint(nick, message, request);
+    case PlayerRequest::Other:
+        break;
+    }
     return {};
+}
+
+QList<Outgoing> HostGame::hint(const QString& nick, const QString& message, PlayerRequest request) {
+    if (request == PlayerRequest::ClaimMisspelt) return {answer(nick, replies::claimHint())};
+    if (request == PlayerRequest::JackPotMisspelt) return {answer(nick, replies::jackpotHint())};
+    const QString meant = MeantRegistration(message);
+    const auto checked = CheckRegistration(meant);
+    if (const QString* problem = std::get_if<QString>(&checked)) return {answer(nick, *problem)};
+    return {answer(nick, replies::registrationHint(meant))};
 }
 
 void HostGame::playerRenamed(PlayerId player, const QString& nick) { cards_.rename(player, nick); }
 
 void HostGame::playerLeft(PlayerId player) { cards_.forget(player); }
 
-QList<Outgoing> HostGame::operatorCommand(const QString&, const QString&, Time) { return {}; }
-
 QList<Outgoing> HostGame::claim(PlayerId player, const QString& nick, Time now) {
     if (phase_ == Phase::BeforeFirstGame) return {answer(nick, replies::noGameYet())};
+    if (phase_ == Phase::Stopped) return {answer(nick, replies::noGameNow())};
     if (winners_.contains(player)) return {answer(nick, replies::alreadyWon())};
     const ClaimCheck check = CheckClaim(game_, cards_.card(player), called_);
     switch (check.verdict) {
     case ClaimVerdict::NoCard:
-        return {answer(nick, replies::noCard())};
+        return {answer(nick, cards_.latestCard(player) ? replies::cardForNextGame() : replies::noCard())};
     case ClaimVerdict::NotComplete:
         return {answer(nick, replies::notComplete(game_.name, check.tally, called_.size()))};
     case ClaimVerdict::Complete:
@@ -121,12 +159,112 @@ QList<Outgoing> HostGame::claim(PlayerId player, const QString& nick, Time now) 
         phase_ = Phase::Won;
         due_ = now + timing_.pause;
     }
+    if (book_) {
+        if (kept_)
+            book_->addWinner(*kept_, nick);
+        else
+            kept_ = book_->recordGame({game_.name, called_, {nick}});
+    }
     return {toChannel(replies::winner(nick))};
 }
 
+QList<Outgoing> HostGame::jackpotClaim(PlayerId player, const QString& nick) {
+    const auto& jackpot = games_.jackpot();
+    if (!jackpot) return {answer(nick, replies::noJackpot(game_.name))};
+    if (phase_ == Phase::BeforeFirstGame) return {answer(nick, replies::noGameYet())};
+    if (phase_ == Phase::Stopped) return {answer(nick, replies::noGameNow())};
+    if (jackpotWinners_.contains(player)) return {answer(nick, replies::alreadyWon())};
+    const CardNumbers* card = cards_.card(player);
+    if (!card) return {answer(nick, cards_.latestCard(player) ? replies::cardForNextGame() : replies::noCard())};
+    if (!CheckJackPot(*jackpot, *card, called_))
+        return {answer(nick, replies::noJackpotYet(jackpot->name, called_.size()))};
+    jackpotWinners_.append(player);
+    return {toChannel(replies::jackpotWinner(nick))};
+}
+
 QList<Outgoing> HostGame::registration(PlayerId player, const QString& nick, const QString& message) {
-    const auto card = calling::parseRegistration(windows1252::encode(message).toStdString());
-    if (!card) return {answer(nick, replies::cardUnreadable())};
-    if (!cards_.registerCard(player, nick, cardNumbers(*card))) return {answer(nick, replies::hostFull())};
-    return {answer(nick, replies::cardRegistered())};
+    const auto checked = CheckRegistration(message);
+    if (const QString* problem = std::get_if<QString>(&checked)) return {answer(nick, *problem)};
+    const bool forNextGame = inProgress() && !called_.isEmpty();
+    if (!cards_.registerCard(player, nick, std::get<CardNumbers>(checked), forNextGame))
+        return {answer(nick, replies::hostFull())};
+    return {answer(nick, forNextGame ? replies::cardRegisteredForNextGame() : replies::cardRegistered())};
+}
+
+QList<Outgoing> HostGame::operatorCommand(const QString& nick, const QString& text, Time now) {
+    const auto command = ReadOperatorCommand(text);
+    if (!command) return {};
+    using Kind = OperatorCommand::Kind;
+    switch (command->kind) {
+    case Kind::Start:
+        return start(nick, command->argument, now);
+    case Kind::Stop:
+        return stop(nick);
+    case Kind::Pause:
+        return pauseCalls(nick);
+    case Kind::Resume:
+        return resumeCalls(nick, now);
+    case Kind::Pace:
+        return setPace(nick, command->argument);
+    case Kind::Game:
+        return chooseGame(nick, command->argument);
+    case Kind::Winners:
+        return tellWinners(nick);
+    }
+    return {};
+}
+
+QList<Outgoing> HostGame::start(const QString& nick, const QString& name, Time now) {
+    if (inProgress()) return {answer(nick, replies::gameUnderWay())};
+    if (!name.isEmpty()) {
+        const QList<Outgoing> refused = chooseGame(nick, name);
+        if (!nextGame_) return refused;
+    }
+    paused_ = false;
+    return startGame(now);
+}
+
+QList<Outgoing> HostGame::stop(const QString& nick) {
+    if (phase_ == Phase::Stopped) return {answer(nick, replies::alreadyStopped())};
+    if (phase_ == Phase::AllCalled) finishGame();
+    phase_ = Phase::Stopped;
+    proposed_.reset();
+    paused_ = false;
+    return {toChannel(replies::stopped())};
+}
+
+QList<Outgoing> HostGame::pauseCalls(const QString& nick) {
+    if (paused_) return {answer(nick, replies::alreadyPaused())};
+    if (phase_ == Phase::Stopped) return {answer(nick, replies::noGameNow())};
+    paused_ = true;
+    return {toChannel(replies::paused())};
+}
+
+QList<Outgoing> HostGame::resumeCalls(const QString& nick, Time now) {
+    if (!paused_) return {answer(nick, replies::notPaused())};
+    paused_ = false;
+    due_ = std::max(due_, now + timing_.pace);
+    return {toChannel(replies::resumed())};
+}
+
+QList<Outgoing> HostGame::setPace(const QString& nick, const QString& seconds) {
+    bool ok = false;
+    const double value = seconds.toDouble(&ok);
+    const double shortest = static_cast<double>(timing_.shortestPace.count()) / 1000.0;
+    if (!ok || !std::isfinite(value) || value < shortest || value > kLongestPaceSeconds)
+        return {answer(nick, replies::paceRefused(seconds, shortest, kLongestPaceSeconds))};
+    timing_.pace = std::chrono::milliseconds(std::llround(value * 1000));
+    return {toChannel(replies::paceSet(value))};
+}
+
+QList<Outgoing> HostGame::chooseGame(const QString& nick, const QString& name) {
+    const auto game = games_.find(name);
+    if (!game) return {answer(nick, replies::unknownGame(name, games_.names()))};
+    nextGame_ = *game;
+    return {toChannel(replies::nextGame(game->name))};
+}
+
+QList<Outgoing> HostGame::tellWinners(const QString& nick) {
+    if (!book_) return {answer(nick, replies::noWinnerBook())};
+    return {{channel_, book_->winnersSummary(), Priority::Answer}};
 }

@@ -9,7 +9,10 @@
 
 #include "host/GameCatalogue.h"
 #include "host/Outgoing.h"
+#include "host/OperatorCommand.h"
 #include "host/PlayerCards.h"
+#include "host/PlayerRequest.h"
+#include "host/WinnerBook.h"
 
 #include "calling/CallOrder.h"
 
@@ -17,12 +20,15 @@
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <random>
 
 struct HostTiming {
     std::chrono::milliseconds pace;   // between two calls
     std::chrono::milliseconds pause;  // from a win, or the last call, to the next game
+    // The fastest pace an operator may set: what the link lets out.
+    std::chrono::milliseconds shortestPace{std::chrono::milliseconds(10)};
 };
 
 struct HostSetup {
@@ -30,13 +36,16 @@ struct HostSetup {
     GameCatalogue games;
     QString game;  // the Bingo game played first; one of games
     HostTiming timing;
+    // Where finished games are kept; none when null.
+    std::shared_ptr<WinnerBook> winners = {};
 };
 
 class HostGame {
 public:
     // Time on a steady clock, from any fixed start.
     using Time = std::chrono::milliseconds;
-    enum class Phase { BeforeFirstGame, Calling, AllCalled, Won };
+    // Stopped: by an operator, until one starts a game again.
+    enum class Phase { BeforeFirstGame, Calling, AllCalled, Won, Stopped };
 
     // The first game starts at the first advance().
     HostGame(HostSetup setup, std::mt19937 random);
@@ -67,8 +76,13 @@ public:
     void playerLeft(PlayerId player);
 
     // A channel command ("!start", "!pace 4", …) from someone the caller has
-    // found to be an operator.
+    // found to be an operator. What changes the game is said in the channel;
+    // a command that cannot be done is answered to the operator alone.
     QList<Outgoing> operatorCommand(const QString& nick, const QString& text, Time now);
+
+    bool paused() const { return paused_; }
+    std::chrono::milliseconds pace() const { return timing_.pace; }
+    const QString& gameName() const { return game_.name; }
 
     Phase phase() const { return phase_; }
     // This game's calls that have left, as number texts ("07", "52"), in order.
@@ -80,7 +94,19 @@ private:
     QList<Outgoing> startGame(Time now);
     QList<Outgoing> proposeNext();
     QList<Outgoing> claim(PlayerId player, const QString& nick, Time now);
+    QList<Outgoing> jackpotClaim(PlayerId player, const QString& nick);
     QList<Outgoing> registration(PlayerId player, const QString& nick, const QString& text);
+    QList<Outgoing> hint(const QString& nick, const QString& text, PlayerRequest request);
+    void finishGame();
+    bool inProgress() const { return phase_ == Phase::Calling || phase_ == Phase::AllCalled; }
+
+    QList<Outgoing> start(const QString& nick, const QString& game, Time now);
+    QList<Outgoing> stop(const QString& nick);
+    QList<Outgoing> pauseCalls(const QString& nick);
+    QList<Outgoing> resumeCalls(const QString& nick, Time now);
+    QList<Outgoing> setPace(const QString& nick, const QString& seconds);
+    QList<Outgoing> chooseGame(const QString& nick, const QString& name);
+    QList<Outgoing> tellWinners(const QString& nick);
     Outgoing toChannel(const QString& text) const { return {channel_, text, Priority::Game}; }
     static Outgoing answer(const QString& nick, const QString& text) { return {nick, text, Priority::Answer}; }
 
@@ -90,12 +116,20 @@ private:
     HostTiming timing_;
     std::mt19937 random_;
 
+    std::shared_ptr<WinnerBook> book_;
+    // Chosen by an operator for the next game.
+    std::optional<HostedGame> nextGame_;
+
     Phase phase_ = Phase::BeforeFirstGame;
     bool linkDown_ = false;
+    bool paused_ = false;
     Time due_{0};
     calling::CallOrder order_{};
     std::optional<QString> proposed_;
     QStringList called_;
     PlayerCards cards_;
     QList<PlayerId> winners_;
+    QList<PlayerId> jackpotWinners_;
+    // The finished game as kept in the book, once it has a winner.
+    std::optional<WinnerBook::GameId> kept_;
 };
