@@ -1,6 +1,7 @@
 #include "host/HostRunner.h"
 
 #include "host/HostLog.h"
+#include "host/HostReplies.h"
 
 #include "IrcSession.h"
 #include "textio/Windows1252.h"
@@ -27,6 +28,9 @@ HostRunner::HostRunner(wadapi::IrcSettings settings, HostGame game, const QStrin
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kTick);
     connect(&timer_, &QTimer::timeout, this, &HostRunner::tick);
+    winnerTimer_.setSingleShot(true);
+    winnerTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&winnerTimer_, &QTimer::timeout, this, &HostRunner::announceWinners);
 }
 
 HostRunner::~HostRunner() {
@@ -132,11 +136,28 @@ void HostRunner::onMessage(const QString& nick, const QString& message, bool toC
 }
 
 void HostRunner::onWritten(std::uint64_t id) {
-    waitingAnswers_.remove(id);
+    if (waitingAnswers_.remove(id)) sendHeldAnswers();
     const auto call = waitingCalls_.find(id);
     if (call == waitingCalls_.end()) return;
     game_.callLeft(call->second, now());
     waitingCalls_.erase(call);
+}
+
+void HostRunner::holdAnswer(const Outgoing& message) {
+    if (static_cast<qsizetype>(heldAnswers_.size()) >= kMostHeldAnswers) {
+        log(QString("   too many answers waiting, not sent to %1: %2").arg(message.target, message.text));
+        return;
+    }
+    heldAnswers_.push_back(message);
+    sendHeldAnswers();
+}
+
+void HostRunner::sendHeldAnswers() {
+    while (!heldAnswers_.empty() && waitingAnswers_.size() < kMostWaitingAnswers) {
+        const Outgoing next = std::move(heldAnswers_.front());
+        heldAnswers_.pop_front();
+        sendNow(next);
+    }
 }
 
 void HostRunner::tick() {
@@ -144,19 +165,42 @@ void HostRunner::tick() {
 }
 
 void HostRunner::send(const QList<Outgoing>& messages) {
-    using Urgency = wadapi::IrcConnection::Urgency;
+    const QString winnerLine = replies::winner({});
     for (const Outgoing& message : messages) {
-        const bool answer = message.priority == Priority::Answer;
-        if (answer && waitingAnswers_.size() >= kMostWaitingAnswers) {
-            log(QString("   too many answers waiting, not sent to %1: %2").arg(message.target, message.text));
+        if (message.priority == Priority::Game && message.text.startsWith(winnerLine)) {
+            if (gatheredWinners_.isEmpty()) firstWinnerAt_ = now();
+            winnersTarget_ = message.target;
+            gatheredWinners_.append(message.text.sliced(winnerLine.size()));
+            const auto gathering = std::min(kWinnerGathering, kLongestWinnerGathering - (now() - firstWinnerAt_));
+            winnerTimer_.start(std::max(gathering, std::chrono::milliseconds(0)));
             continue;
         }
-        const std::string target = bytes(message.target);
-        if (!wadapi::IrcSession::isValidTarget(target)) continue;
-        const std::uint64_t id = connection_->sendMessage(wadapi::IrcSession::messageLines(target, bytes(message.text)),
-                                                          answer ? Urgency::Answer : Urgency::Game);
-        log(QString("-> %1: %2").arg(message.target, message.text));
-        if (answer) waitingAnswers_.insert(id);
-        if (!message.call.isEmpty()) waitingCalls_.emplace(id, message.call);
+        if (message.priority == Priority::Answer) {
+            holdAnswer(message);
+            continue;
+        }
+        // Whatever the game says next comes after the winners it follows.
+        if (!gatheredWinners_.isEmpty()) announceWinners();
+        sendNow(message);
     }
+}
+
+void HostRunner::announceWinners() {
+    winnerTimer_.stop();
+    if (gatheredWinners_.isEmpty()) return;
+    const Outgoing line{winnersTarget_, replies::winner(gatheredWinners_.join(", ")), Priority::Game};
+    gatheredWinners_.clear();
+    sendNow(line);
+}
+
+void HostRunner::sendNow(const Outgoing& message) {
+    using Urgency = wadapi::IrcConnection::Urgency;
+    const bool answer = message.priority == Priority::Answer;
+    const std::string target = bytes(message.target);
+    if (!wadapi::IrcSession::isValidTarget(target)) return;
+    const std::uint64_t id = connection_->sendMessage(wadapi::IrcSession::messageLines(target, bytes(message.text)),
+                                                      answer ? Urgency::Answer : Urgency::Game);
+    log(QString("-> %1: %2").arg(message.target, message.text));
+    if (answer) waitingAnswers_.insert(id);
+    if (!message.call.isEmpty()) waitingCalls_.emplace(id, message.call);
 }

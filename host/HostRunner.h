@@ -5,7 +5,8 @@
 // status) are carried to the event loop's thread and answered there. A call
 // counts for the game once it has been written to the server. Game lines go
 // out before answers; answers are kept within a budget per user and a bound
-// on how many wait at once. Logs each message that comes in or goes out.
+// on how many wait at once. Winners who claim on the same call are named in
+// one line. Logs each message that comes in or goes out.
 
 #include "host/AnswerBudget.h"
 #include "host/HostGame.h"
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,9 +30,16 @@ class HostRunner : public QObject {
 public:
     // How often the game is asked whether something falls due.
     static constexpr std::chrono::milliseconds kTick{10};
-    // Answers written to the connection and not yet to the server; past
-    // this, what players ask is still done but not answered.
+    // Answers handed to the connection and not yet written to the server;
+    // the rest wait here, in order, up to kMostHeldAnswers. Past that, what
+    // players ask is still done but not answered.
     static constexpr qsizetype kMostWaitingAnswers = 50;
+    static constexpr qsizetype kMostHeldAnswers = 5000;
+    // How long a winner line waits for another winner's claim, so those who
+    // completed on the same call are named in one line; each new winner
+    // waits afresh, up to kLongestWinnerGathering from the first.
+    static constexpr std::chrono::milliseconds kWinnerGathering{100};
+    static constexpr std::chrono::milliseconds kLongestWinnerGathering{500};
 
     HostRunner(wadapi::IrcSettings settings, HostGame game, const QStringList& admins);
     ~HostRunner() override;
@@ -57,6 +66,10 @@ private:
     void onInChannel();
     void tick();
     void send(const QList<Outgoing>& messages);
+    void sendNow(const Outgoing& message);
+    void holdAnswer(const Outgoing& message);
+    void sendHeldAnswers();
+    void announceWinners();
     HostGame::Time now() const { return HostGame::Time(clock_.elapsed()); }
 
     wadapi::IrcSettings settings_;
@@ -70,6 +83,11 @@ private:
     // Calls handed to the connection and not yet written, by message id.
     std::map<std::uint64_t, QString> waitingCalls_;
     QSet<std::uint64_t> waitingAnswers_;
+    std::deque<Outgoing> heldAnswers_;
+    QString winnersTarget_;
+    QStringList gatheredWinners_;
+    HostGame::Time firstWinnerAt_{0};
+    QTimer winnerTimer_;
     QTimer timer_;
     QElapsedTimer clock_;
 };
