@@ -2,7 +2,7 @@
 
 #include "games/BuiltInGames.h"
 
-#include <QUrl>
+#include "IrcUrl.h"
 
 #include <cmath>
 #include <optional>
@@ -65,11 +65,6 @@ std::chrono::milliseconds milliseconds(double seconds) {
     return std::chrono::milliseconds(std::llround(seconds * 1000));
 }
 
-// "#bingo" from ircs://irc.example.net:6697/#bingo.
-QString channelOf(const QUrl& url) {
-    return url.fragment().isEmpty() ? QString() : u'#' + url.fragment();
-}
-
 bool usableNick(const QString& nick) {
     if (nick.isEmpty() || nick.startsWith(u'#')) return false;
     for (const QChar c : nick)
@@ -77,13 +72,14 @@ bool usableNick(const QString& nick) {
     return true;
 }
 
+// Read by the chat library's own address reader, so the host takes exactly
+// the addresses the player's room takes. The address is not repeated in the
+// message: it may hold a password.
 QString checkServer(const QString& server, QString& channel) {
-    const QUrl url(server, QUrl::StrictMode);
     if (server.isEmpty()) return "--server is required, e.g. --server ircs://irc.example.net:6697/#bingo";
-    if (!url.isValid() || (url.scheme() != "irc" && url.scheme() != "ircs") || url.host().isEmpty())
-        return QString("--server %1 is not an irc:// or ircs:// address").arg(server);
-    channel = channelOf(url);
-    if (channel.isEmpty()) return QString("--server %1 names no channel (add /#channel)").arg(server);
+    const wadapi::IrcUrlResult parsed = wadapi::parseIrcUrl(server.toStdString());
+    if (!parsed.server) return "--server: " + QString::fromStdString(parsed.error);
+    channel = QString::fromStdString(parsed.server->channel);
     return {};
 }
 

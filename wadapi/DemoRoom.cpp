@@ -1,6 +1,7 @@
 #include "DemoRoom.h"
 
 #include "Echo.h"
+#include "WireTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ const PrefixedText* DemoRoom::allText() {
 }
 
 bool DemoRoom::send(std::string_view target, std::string_view text) {
-    say("ESP to " + oneLine(target) + ": " + oneLine(text));
+    say(std::string(wire::kPrivateToPrefix) + oneLine(target) + std::string(wire::kSpeakerSeparator) + oneLine(text));
     if (target != DemoHost::Name) return true;
     if (const auto answer = host_.answer(text)) {
         say(answer->text);

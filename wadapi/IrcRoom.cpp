@@ -2,6 +2,7 @@
 
 #include "Echo.h"
 #include "IrcSession.h"
+#include "WireTexts.h"
 
 namespace wadapi {
 namespace {
@@ -10,9 +11,8 @@ namespace {
 constexpr std::size_t KeptGames = 3;
 // Bytes kept at most, for a channel where no game ever starts.
 constexpr std::size_t MaxBytes = 4 * 1024 * 1024;
-constexpr std::string_view GameStart = "*** Starting New Game ***";
 
-bool startsGame(std::string_view line) { return line.find(GameStart) != std::string_view::npos; }
+bool startsGame(std::string_view line) { return line.find(wire::kNewGameAnnouncement) != std::string_view::npos; }
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "IrcSession.h"
 
 #include "IrcMessage.h"
+#include "IrcNumerics.h"
 #include "IrcText.h"
 #include "Windows1252.h"
+#include "WireTexts.h"
 
 #include <algorithm>
 
@@ -99,17 +101,19 @@ IrcSession::Reaction IrcSession::onLine(std::string_view line) {
         onCapability(message->params, reaction);
     } else if (command == "AUTHENTICATE" && message->param(0) == "+") {
         sendSaslCredentials(reaction);
-    } else if (command == "903") {
+    } else if (command == numeric::RplSaslSuccess) {
         reaction.replies.push_back(formatIrcLine("CAP", {"END"}));
-    } else if (command == "902" || command == "904" || command == "905" || command == "906" || command == "908") {
+    } else if (command == numeric::ErrNickLocked || command == numeric::ErrSaslFail ||
+               command == numeric::ErrSaslTooLong || command == numeric::ErrSaslAborted ||
+               command == numeric::RplSaslMechs) {
         reaction.notes.push_back("SASL login failed: " + std::string(message->params.empty() ? "" : message->params.back()));
         reaction.replies.push_back(formatIrcLine("CAP", {"END"}));
-    } else if (command == "001") {
+    } else if (command == numeric::RplWelcome) {
         registered_ = true;
         if (!message->param(0).empty()) nick_ = message->param(0);
         reaction.notes.push_back("registered as " + nick_);
         reaction.replies.push_back(formatIrcLine("JOIN", {channel_}));
-    } else if ((command == "433" || command == "437") && !registered_) {
+    } else if ((command == numeric::ErrNicknameInUse || command == numeric::ErrUnavailResource) && !registered_) {
         onNickInUse(reaction);
     } else if (command == "NICK" && sameIrcName(nickOfSource(message->source), nick_)) {
         nick_ = message->param(0);
@@ -118,9 +122,11 @@ IrcSession::Reaction IrcSession::onLine(std::string_view line) {
     } else if (command == "KICK" && sameIrcName(message->param(1), nick_)) {
         reaction.notes.push_back("kicked from " + std::string(message->param(0)) + ", joining again");
         reaction.replies.push_back(formatIrcLine("JOIN", {channel_}));
-    } else if (command == "ERROR" || command == "432" || command == "464" || command == "465" ||
-               command == "471" || command == "473" || command == "474" || command == "475" ||
-               command == "403" || command == "405") {
+    } else if (command == "ERROR" || command == numeric::ErrErroneusNickname ||
+               command == numeric::ErrPasswdMismatch || command == numeric::ErrYoureBannedCreep ||
+               command == numeric::ErrChannelIsFull || command == numeric::ErrInviteOnlyChan ||
+               command == numeric::ErrBannedFromChan || command == numeric::ErrBadChannelKey ||
+               command == numeric::ErrNoSuchChannel || command == numeric::ErrTooManyChannels) {
         reaction.notes.push_back(command + ": " + std::string(message->params.empty() ? "" : message->params.back()));
     } else if (command == "PRIVMSG" || command == "NOTICE") {
         onMessage(message->source, message->param(0), message->param(1), reaction);
@@ -181,9 +187,10 @@ void IrcSession::onMessage(std::string_view source, std::string_view target, std
         if (endsInSingleDigitCall(said)) said += ' ';
     }
     if (sameIrcName(target, channel_))
-        reaction.chatLines.push_back(speaker + ": " + said);
+        reaction.chatLines.push_back(speaker + std::string(wire::kSpeakerSeparator) + said);
     else if (sameIrcName(target, nick_))
-        reaction.chatLines.push_back("ESP from " + speaker + ": " + said);
+        reaction.chatLines.push_back(std::string(wire::kPrivateFromPrefix) + speaker +
+                                      std::string(wire::kSpeakerSeparator) + said);
 }
 
 std::vector<std::string> IrcSession::messageLines(std::string_view target, std::string_view windows1252Text) {
@@ -201,7 +208,8 @@ std::vector<std::string> IrcSession::messageLines(std::string_view target, std::
 }
 
 std::string IrcSession::sentChatLine(std::string_view target, std::string_view windows1252Text) {
-    return "ESP to " + std::string(target) + ": " + plainText(windows1252Text);
+    return std::string(wire::kPrivateToPrefix) + std::string(target) + std::string(wire::kSpeakerSeparator) +
+           plainText(windows1252Text);
 }
 
 bool IrcSession::isValidTarget(std::string_view target) {

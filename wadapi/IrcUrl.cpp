@@ -74,6 +74,11 @@ IrcUrlResult parseIrcUrl(std::string_view url) {
 
     const std::size_t slash = url.find('/');
     std::string_view authority = url.substr(0, slash);
+    // "user:password@host" would put a password where error output, logs and
+    // the process list show it; the password has its own setting. The
+    // message never repeats what was written there.
+    if (authority.find('@') != std::string_view::npos)
+        return failure("a user name or password in the address is not allowed (give the password in its own setting)");
     const std::string_view path = slash == std::string_view::npos ? std::string_view() : url.substr(slash + 1);
     std::string_view portText;
     if (authority.starts_with('[')) {
@@ -93,7 +98,7 @@ IrcUrlResult parseIrcUrl(std::string_view url) {
         }
     }
     if (server.host.empty()) return failure("missing host");
-    if (server.host.find_first_of("@ ") != std::string::npos) return failure("bad host \"" + server.host + "\"");
+    if (server.host.find(' ') != std::string::npos) return failure("bad host \"" + server.host + "\"");
     server.port = server.tls ? TlsPort : PlainPort;
     if (!portText.empty()) {
         const auto port = parsePort(portText);

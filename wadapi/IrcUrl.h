@@ -1,6 +1,7 @@
 #pragma once
 // Where an IRC room is: "irc://host[:port]/#channel" (plain, port 6667 by
-// default) or "ircs://host[:port]/#channel" (TLS, port 6697).
+// default) or "ircs://host[:port]/#channel" (TLS, port 6697). The one reader
+// of such addresses for the chat library and quorvane-host alike.
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,9 @@ struct IrcUrlResult {
 };
 
 // The channel may be written "#bingo", "%23bingo" or "bingo" (taken as
-// "#bingo"), since '#' starts a fragment in other kinds of address.
+// "#bingo"), since '#' starts a fragment in other kinds of address. An
+// address holding a user name or password ("irc://lou:pw@host/#c") is
+// refused, and the error never repeats it.
 IrcUrlResult parseIrcUrl(std::string_view url);
 
 }  // namespace wadapi

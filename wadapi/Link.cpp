@@ -4,6 +4,7 @@
 #include "FileRoom.h"
 #include "IrcModuleLoader.h"
 #include "Settings.h"
+#include "WireTexts.h"
 
 #include <cstdio>
 #include <string>
@@ -11,13 +12,11 @@
 namespace wadapi {
 namespace {
 
-constexpr std::string_view Success = "0";
-// The link is down, or the operation failed in a way another try won't mend.
-constexpr std::string_view Failure = "-1";
-// Try again later.
-constexpr std::string_view Busy = "6";
+constexpr std::string_view Success = wire::kStatusDone;
+constexpr std::string_view Failure = wire::kStatusFailed;
+constexpr std::string_view Busy = wire::kStatusBusy;
 // The one command this library carries out: a message to one chat user.
-constexpr std::int16_t SendToUser = 2;
+constexpr std::int16_t SendToUser = wire::kCommandSendToUser;
 
 std::unique_ptr<Room> openRoom(const Settings& settings, std::string& error) {
     switch (settings.room) {

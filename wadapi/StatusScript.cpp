@@ -1,5 +1,7 @@
 #include "StatusScript.h"
 
+#include "WireTexts.h"
+
 namespace wadapi {
 namespace {
 
@@ -23,7 +25,7 @@ StatusScript::StatusScript(std::string_view commaSeparated) {
 }
 
 std::string_view StatusScript::next() {
-    if (next_ == statuses_.size()) return "0";
+    if (next_ == statuses_.size()) return wire::kStatusDone;
     return statuses_[next_++];
 }
 

@@ -5,23 +5,21 @@
 // a callback are length-prefixed (a 32-bit byte count stands just before the
 // first byte, and a NUL follows the last).
 
+#include "WireCallbacks.h"
+
 #include <cstdint>
 
 // The library is built with hidden symbols; these are its interface.
 #define WADAPI_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
-typedef void (*WadapiStatusCallback)(const char* status);
-typedef void (*WadapiMessageCallback)(const char* text, std::int16_t value, const char* text2);
-typedef void (*WadapiTextCallback)(const char* text);
-
 // Brings the link up with the program's callbacks; 0 means it is up.
 WADAPI_EXPORT std::int16_t InitDDE(const char* appName, WadapiStatusCallback status,
                                    WadapiMessageCallback message, WadapiTextCallback text);
 // Takes the link down; calling it again does nothing harmful.
 WADAPI_EXPORT void KillDDE();
 WADAPI_EXPORT void DapiRegister(const char* appName);
-// Command 2 delivers text to the chat user named target.
+// Command 2 (wire::kCommandSendToUser) delivers text to the chat user named target.
 WADAPI_EXPORT void DapiCommunicate(const char* appName, std::int16_t command, const char* target,
                                    const char* text);
 // Delivers the whole chat text through the text callback.

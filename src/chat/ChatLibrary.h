@@ -3,6 +3,8 @@
 // an interface, so the link can run over the real shared library or a test
 // double. Strings cross this border as Windows-1252 bytes.
 
+#include "WireCallbacks.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -10,11 +12,9 @@
 // Callbacks the library calls on the calling thread, inside the operation
 // that causes them. Each string is a length-prefixed byte string: the 32-bit
 // byte count stands just before the first byte.
-extern "C" {
-typedef void (*DapiStatusCallback)(const char* status);
-typedef void (*DapiMessageCallback)(const char* text, std::int16_t value, const char* text2);
-typedef void (*DapiTextCallback)(const char* text);
-}
+using DapiStatusCallback = WadapiStatusCallback;
+using DapiMessageCallback = WadapiMessageCallback;
+using DapiTextCallback = WadapiTextCallback;
 
 class ChatLibrary {
 public:

@@ -1,5 +1,6 @@
 #include "chat/ChatLink.h"
 
+#include "chat/TextRules.h"
 #include "textio/Windows1252.h"
 
 #include <cstdint>
@@ -26,10 +27,11 @@ QByteArrayView lengthPrefixed(const char* text) {
 enum class RetryStep { Done, Failed, Retry, RegisterThenRetry };
 
 RetryStep retryStepFor(const QString& status) {
-    if (status == u"0" || status.isEmpty()) return RetryStep::Done;
-    if (status == u"-1") return RetryStep::Failed;
-    if (status == u"10") return RetryStep::RegisterThenRetry;
-    return RetryStep::Retry;  // "6" (busy) and any other text
+    const auto is = [&](std::string_view word) { return status == QLatin1StringView(WireBytes(word)); };
+    if (is(wire::kStatusDone) || status.isEmpty()) return RetryStep::Done;
+    if (is(wire::kStatusFailed)) return RetryStep::Failed;
+    if (is(wire::kStatusRegisterAgain)) return RetryStep::RegisterThenRetry;
+    return RetryStep::Retry;  // busy and any other text
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ LinkStatus ChatLink::CommunicateWithRetry(int command, const QString& target,
 }
 
 LinkStatus ChatLink::SendToUser(const QString& user, const QString& text) {
-    return CommunicateWithRetry(2, user, text);
+    return CommunicateWithRetry(wire::kCommandSendToUser, user, text);
 }
 
 void ChatLink::OnDapiStatus(QByteArrayView status) { status_ = windows1252::decode(status); }

@@ -1,5 +1,6 @@
 #include "chat/HostReply.h"
 
+#include "chat/TextRules.h"
 #include "textio/Windows1252.h"
 
 namespace {
@@ -18,9 +19,10 @@ std::optional<QString> HostReplyAfterOurLast(QByteArrayView chat, const QString&
     // A name typed with a character the chat cannot carry is nobody's in it.
     const QByteArray name = windows1252::encode(host);
     if (windows1252::decode(name) != host) return std::nullopt;
-    const qsizetype ours = lastLineStart(chat, "ESP to " + name + ": ");
+    const QByteArray separator = WireBytes(wire::kSpeakerSeparator).toByteArray();
+    const qsizetype ours = lastLineStart(chat, WireBytes(wire::kPrivateToPrefix).toByteArray() + name + separator);
     if (ours < 0) return std::nullopt;
-    const QByteArray theirs = "\nESP from " + name + ": ";
+    const QByteArray theirs = '\n' + WireBytes(wire::kPrivateFromPrefix).toByteArray() + name + separator;
     const qsizetype found = chat.indexOf(theirs, ours);
     if (found < 0) return std::nullopt;
     const qsizetype start = found + theirs.size();

@@ -39,8 +39,10 @@ bool ListContains(const QString& item, const QStringList& list) {
 }
 
 QByteArrayView StripEspPrefix(QByteArrayView line) {
-    if (line.startsWith("ESP to")) return line.sliced(std::min<qsizetype>(7, line.size()));
-    if (line.startsWith("ESP from")) return line.sliced(std::min<qsizetype>(9, line.size()));
+    for (const std::string_view prefix : {wire::kPrivateToPrefix, wire::kPrivateFromPrefix}) {
+        const QByteArrayView word = WireBytes(prefix).chopped(1);  // without its blank
+        if (line.startsWith(word)) return line.sliced(std::min<qsizetype>(word.size() + 1, line.size()));
+    }
     return line;
 }
 

@@ -9,14 +9,21 @@
 // rules read the same on the bytes as on the decoded text, and a long chat is
 // kept at one byte a character instead of two.
 
+#include "WireTexts.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
+// A word of the chat library's wire vocabulary as the bytes the rules read.
+constexpr QByteArrayView WireBytes(std::string_view word) { return {word.data(), qsizetype(word.size())}; }
+
 // Chat lines are separated by CR LF.
-inline constexpr QByteArrayView kLineBreak = "\r\n";
+inline constexpr QByteArrayView kLineBreak = WireBytes(wire::kLineBreak);
 // What the host's software writes when a game starts, after "Speaker: ".
-inline constexpr QByteArrayView kNewGameAnnouncement = "*** Starting New Game ***";
+inline constexpr QByteArrayView kNewGameAnnouncement = WireBytes(wire::kNewGameAnnouncement);
 
 // True when some entry equals item once both are lower-cased.
 bool ListContains(const QString& item, const QStringList& list);

@@ -10,7 +10,8 @@ namespace {
 
 // The speaker's colon and one blank before the announcement. Call markers
 // have two blanks, so a call line never reads as an announcement.
-constexpr QByteArrayView kAnnouncementAfterSpeaker = ": *** Starting New Game ***";
+const QByteArray kAnnouncementAfterSpeaker =
+    WireBytes(wire::kSpeakerSeparator).toByteArray() + kNewGameAnnouncement.toByteArray();
 
 // The next line, as GetToken cuts it at CR LF, moving `offset` past it;
 // `closed` tells whether a CR LF ended it (otherwise the text did). Looks for

@@ -6,6 +6,8 @@
 #include "card/CardGenerator.h"
 #include "chat/CallRegistry.h"
 #include "chat/ChatLink.h"
+#include "chat/TextRules.h"
+#include "textio/Windows1252.h"
 #include "wincheck/LineOverlays.h"
 
 void BingoSession::generateCard() {
@@ -63,9 +65,9 @@ void BingoSession::registerCard() {
         findHost();
         return;
     }
-    QString message = QStringLiteral("B\u00A1ngo ");
+    QString message = windows1252::decode(WireBytes(wire::kRegistrationPrefix));
     for (CellIndex i = 0; i < kCellCount; ++i)
-        message += i == kCentreCell ? QStringLiteral("99") : card_.CellNumber(i);
+        message += i == kCentreCell ? windows1252::decode(WireBytes(wire::kFreeCentreText)) : card_.CellNumber(i);
     state_.update([&](MainWindowValues& v) { v.registrationMessage = message; });
     // The card is locked only once the host has it; a registration that did
     // not go out leaves the card as free as it was.

@@ -5,6 +5,7 @@
 
 #include "chat/ChatLink.h"
 #include "chat/HostReply.h"
+#include "chat/TextRules.h"
 #include "games/BuiltInGames.h"
 #include "platform/Timers.h"
 #include "wincheck/BuiltInGameRules.h"
@@ -13,8 +14,8 @@
 #include "wincheck/WearDown.h"
 
 namespace {
-const QString kBingoClaim = QStringLiteral("*** BINGO ***");
-const QString kJackPotClaim = QStringLiteral("*** JACKPOT ***");
+const QString kBingoClaim = QString::fromLatin1(WireBytes(wire::kBingoClaim));
+const QString kJackPotClaim = QString::fromLatin1(WireBytes(wire::kJackpotClaim));
 
 SessionNotice::Kind NoticeKindOf(SentText text) {
     switch (text) {

@@ -41,6 +41,7 @@ TEST_P(HostOptionsTest, AreReadOrRefusedWithAReason) {
     if (c.problem) {
         ASSERT_TRUE(std::holds_alternative<QString>(read));
         EXPECT_TRUE(std::get<QString>(read).contains(c.problem)) << std::get<QString>(read).toStdString();
+        EXPECT_FALSE(std::get<QString>(read).contains("secret")) << "the complaint repeats a password";
         return;
     }
     ASSERT_TRUE(std::holds_alternative<HostOptions>(read)) << std::get<QString>(read).toStdString();
@@ -69,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"NotAnIrcAddress", {"--server", "https://example.net/#bingo", "--nick", "Caller"},
                     "--server"},
         OptionsCase{"NoChannel", {"--server", "ircs://irc.example.net:6697", "--nick", "Caller"}, "channel"},
+        // The player's room takes these; the host reads addresses the same way.
+        OptionsCase{"ChannelWithoutHash", {"--server", "irc://127.0.0.1/bingo", "--nick", "Caller"}, nullptr},
+        OptionsCase{"EscapedHash", {"--server", "ircs://irc.example.net/%23bingo", "--nick", "Caller"}, nullptr},
+        OptionsCase{"PasswordInAddress", {"--server", "irc://lou:secret@127.0.0.1/#bingo", "--nick", "Caller"},
+                    "password"},
         OptionsCase{"NoNick", {"--server", "ircs://irc.example.net/#bingo"}, "--nick is required"},
         OptionsCase{"NickWithABlank", {"--server", "ircs://irc.example.net/#bingo", "--nick", "Bingo Caller"},
                     "--nick"},

@@ -56,6 +56,10 @@ void PrintTo(const BadUrlCase& c, std::ostream* out) { *out << c.url; }
 
 class BadIrcUrl : public ::testing::TestWithParam<BadUrlCase> {};
 
+// Names no part of what was written before the '@'.
+constexpr const char* UserInfoRefused =
+    "a user name or password in the address is not allowed (give the password in its own setting)";
+
 TEST_P(BadIrcUrl, SaysWhatIsWrong) {
     const IrcUrlResult result = parseIrcUrl(GetParam().url);
     EXPECT_FALSE(result.server);
@@ -74,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUrlCase{"irc://host:66x/#bingo", "bad port \"66x\""},
                       BadUrlCase{"irc://host/#bin go", "bad channel \"#bin go\""},
                       BadUrlCase{"irc://host/#a,#b", "bad channel \"#a,#b\""},
-                      BadUrlCase{"irc://host/%2", "bad %-escape in the channel"}));
+                      BadUrlCase{"irc://host/%2", "bad %-escape in the channel"},
+                      BadUrlCase{"irc://lou:secret@host/#c", UserInfoRefused},
+                      BadUrlCase{"ircs://lou@host:6697/#c", UserInfoRefused},
+                      BadUrlCase{"irc://lou:secret@[::1]:7000/#c", UserInfoRefused}));
 
 using Values = std::map<std::string, std::string, std::less<>>;
 

@@ -4,6 +4,8 @@
 // the card, column by column (B top to bottom, then I, N, G, O), the free
 // centre written "99", with nothing between them.
 
+#include "WireTexts.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 
 namespace calling {
 
-inline constexpr std::string_view kRegistrationPrefix = "B\xA1ngo ";
+using wire::kRegistrationPrefix;
 inline constexpr int kCardCells = 25;
 inline constexpr int kCentreCell = 12;
 
