@@ -1,5 +1,6 @@
 #include "IrcEvents.h"
 
+#include "IrcNumerics.h"
 #include "IrcText.h"
 #include "Windows1252.h"
 
@@ -79,14 +80,14 @@ void readNames(const IrcMessage& message, std::string_view channel, ChannelEvent
 std::size_t neededParameters(std::string_view command) {
     if (command == "PRIVMSG" || command == "NOTICE" || command == "KICK" || command == "MODE") return 2;
     if (command == "NICK" || command == "JOIN" || command == "PART") return 1;
-    if (command == "353") return 4;
+    if (command == numeric::RplNamReply) return 4;
     return 0;
 }
 
 }  // namespace
 
 std::optional<char> botModeOf(const IrcMessage& message) {
-    if (message.command != "005") return std::nullopt;
+    if (message.command != numeric::RplISupport) return std::nullopt;
     for (const std::string& token : message.params) {
         if (token.size() == 5 && token.starts_with("BOT=")) return token[4];
     }
@@ -129,7 +130,7 @@ ChannelEvents channelEventsOf(const IrcMessage& message, std::string_view channe
             out.events.push_back({Kind::NickChanged, chatText(nick), chatText(newNick)});
     } else if (command == "MODE" && sameIrcName(message.param(0), channel)) {
         readModes(message, out);
-    } else if (command == "353") {
+    } else if (command == numeric::RplNamReply) {
         readNames(message, channel, out);
     }
     return out;
