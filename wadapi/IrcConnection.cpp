@@ -31,6 +31,8 @@ constexpr std::chrono::seconds WatchInterval{5};
 constexpr std::chrono::milliseconds QuitGrace{500};
 // A line the server sends may carry message tags; anything longer is broken.
 constexpr std::size_t MaxLineBytes = 16 * 1024;
+// Flood tokens a bot's answers leave for its game lines.
+constexpr int GameReserve = 1;
 
 std::string withoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -259,13 +261,17 @@ void IrcConnection::report(IrcEvent event) const {
     if (events_) events_(std::move(event));
 }
 
-// Game lines before answers; both wait for the flood budget.
+// Game lines before answers; both wait for the flood budget. When a bot
+// sends game lines, answers leave one token in the bucket, so the next game
+// line never waits behind an answer that went just before it.
 std::optional<IrcConnection::Queued> IrcConnection::nextMessage() {
     const std::lock_guard lock(queueMutex_);
-    std::deque<Queued>& queue = gameQueue_.empty() ? queue_ : gameQueue_;
+    const bool game = !gameQueue_.empty();
+    std::deque<Queued>& queue = game ? gameQueue_ : queue_;
     if (queue.empty()) return std::nullopt;
-    if (!bucket_.take(Clock::now())) {
-        scheduleFlood(bucket_.waitTime(Clock::now()));
+    const int reserve = game || !settings_.bot ? 0 : GameReserve;
+    if (!bucket_.take(Clock::now(), reserve)) {
+        scheduleFlood(bucket_.waitTime(Clock::now(), reserve));
         return std::nullopt;
     }
     Queued next = std::move(queue.front());
