@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     });
 
-    const HostTiming timing{options.pace, options.pause};
+    // An operator's !pace is held to what flood control lets out, as --pace is.
+    const HostTiming timing{options.pace, options.pause,
+                            std::max(FastestPace(settings), std::chrono::milliseconds(10))};
     HostGame game({options.channel, GameCatalogue(), QLatin1String(options.game->name), timing},
                   std::mt19937(std::random_device{}()));
     HostRunner runner(settings, std::move(game), options.admins);

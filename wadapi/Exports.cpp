@@ -33,4 +33,6 @@ WADAPI_EXPORT void DapiGetAllText(const char*) {
 }
 
 WADAPI_EXPORT const char* WadapiLastError() { return wadapi::Link::instance().lastError().c_str(); }
+
+WADAPI_EXPORT const char* WadapiRoomState() { return wadapi::Link::instance().roomState().c_str(); }
 }

@@ -11,6 +11,7 @@
 #include <boost/asio/write.hpp>
 
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +27,7 @@ constexpr std::chrono::seconds LoginTimeout{60};
 // which we give it up.
 constexpr std::chrono::seconds IdleBeforePing{120};
 constexpr std::chrono::seconds IdleBeforeGivingUp{240};
-constexpr std::chrono::seconds WatchInterval{5};
+constexpr std::chrono::seconds LongestWatchInterval{5};
 // How long QUIT may take to go out before the connection is simply closed.
 constexpr std::chrono::milliseconds QuitGrace{500};
 // A line the server sends may carry message tags; anything longer is broken.
@@ -73,7 +74,10 @@ IrcConnection::IrcConnection(const IrcSettings& settings, ChatLineSink sink, asi
       floodTimer_(io_),
       watchTimer_(io_),
       quitTimer_(io_),
-      bucket_(settings.burst, settings.messagesPerSecond, Clock::now()) {}
+      bucket_(settings.burst, settings.messagesPerSecond, Clock::now()) {
+    state_.kind = RoomState::Kind::Connecting;
+    state_.server = settings.server.host;
+}
 
 IrcConnection::~IrcConnection() {
     // Only when the last owner was the connection's own thread, which
@@ -137,6 +141,16 @@ bool IrcConnection::withdraw(std::uint64_t id) {
     return found;
 }
 
+RoomState IrcConnection::state() const {
+    const std::lock_guard lock(stateMutex_);
+    return state_;
+}
+
+void IrcConnection::setState(RoomState state) {
+    const std::lock_guard lock(stateMutex_);
+    state_ = std::move(state);
+}
+
 void IrcConnection::stop() {
     if (!thread_.joinable()) return;
     asio::post(io_, [this] { quit(); });
@@ -167,8 +181,11 @@ void IrcConnection::connect() {
     pingSent_ = false;
     protocolLines_.clear();
     readBuffer_.clear();
-    session_.emplace(settings_.nick, settings_.password, settings_.server.channel);
+    joinedAt_.reset();
+    session_.emplace(IrcLogin{settings_.nick, settings_.alternativeNick, settings_.password, settings_.saslPassword,
+                              settings_.server.channel, nickLength_});
     attemptStarted_ = Clock::now();
+    setState({RoomState::Kind::Connecting, settings_.server.host, {}, {}, {}, {}});
     stream_ = std::make_unique<Stream>(io_, tls_);
     note("connecting to " + settings_.server.host + ":" + std::to_string(settings_.server.port) +
          (settings_.server.tls ? " (TLS)" : ""));
@@ -195,21 +212,49 @@ void IrcConnection::onConnected(unsigned attempt, const boost::system::error_cod
     boost::system::error_code ignored;
     // A claim is one small write that must not wait for more to send.
     stream_->next_layer().set_option(Tcp::no_delay(true), ignored);
-    if (!settings_.server.tls) return onLinkUp();
+    if (!settings_.server.tls) {
+        if (std::string why; !passwordMayGoOut(why)) return giveUp(why);
+        return onLinkUp();
+    }
     const std::string& host = settings_.server.host;
     if (!isAddress(host)) SSL_set_tlsext_host_name(stream_->native_handle(), host.c_str());
     stream_->set_verify_callback(asio::ssl::host_name_verification(host));
     stream_->async_handshake(Stream::client, [this, attempt](const boost::system::error_code& error) {
         if (attempt != attempt_) return;
-        if (error) return lose("TLS: " + error.message());
+        if (error) {
+            const long verdict = SSL_get_verify_result(stream_->native_handle());
+            if (verdict != X509_V_OK) {
+                const std::string why = X509_verify_cert_error_string(verdict);
+                lose("TLS: certificate not trusted: " + why);
+                RoomState state = this->state();
+                state.kind = RoomState::Kind::Untrusted;
+                state.reason = why;
+                return setState(std::move(state));
+            }
+            return lose("TLS: " + error.message());
+        }
         onLinkUp();
     });
+}
+
+// A password goes over a plain connection only to this machine, unless the
+// player has said it may (a server on the local network, a test server).
+bool IrcConnection::passwordMayGoOut(std::string& why) const {
+    if (settings_.password.empty() && settings_.saslPassword.empty()) return true;
+    if (settings_.allowPlainPassword) return true;
+    boost::system::error_code error;
+    const Tcp::endpoint peer = stream_->next_layer().remote_endpoint(error);
+    const bool loopback = !error && peer.address().is_loopback() && !settings_.treatServerAsRemote;
+    if (loopback) return true;
+    why = "not sending the password in clear to " + settings_.server.host +
+          " (use ircs://, or set WADAPI_IRC_ALLOW_PLAIN_PASSWORD=1)";
+    return false;
 }
 
 void IrcConnection::onLinkUp() {
     linkUp_ = true;
     lastHeard_ = Clock::now();
-    for (std::string& line : session_->opening()) protocolLines_.push_back(std::move(line));
+    for (std::string& line : session_->opening()) queueProtocolLine(std::move(line));
     writeNext();
     readLine();
 }
@@ -220,6 +265,7 @@ void IrcConnection::readLine() {
                                [this, attempt](const boost::system::error_code& error, std::size_t length) {
                                    if (attempt != attempt_) return;
                                    if (error == asio::error::eof) return lose("the server closed the connection");
+                                   if (error == asio::error::not_found) return lose("the server sent a line longer than any IRC line");
                                    if (error) return lose(error.message());
                                    const std::string line = withoutLineEnd(std::string_view(readBuffer_).substr(0, length));
                                    readBuffer_.erase(0, length);
@@ -234,12 +280,20 @@ void IrcConnection::onLine(std::string_view line) {
     pingSent_ = false;
     // Read before the session, which may change the nick the line is read by.
     if (events_) readEvents(line);
-    const bool wasRegistered = session_->registered();
+    const bool wasJoined = session_->joined();
+    const std::string nickBefore = session_->nick();
     IrcSession::Reaction reaction = session_->onLine(line);
     for (const std::string& text : reaction.notes) note(text);
     for (std::string& chatLine : reaction.chatLines) sink_(std::move(chatLine));
-    for (std::string& reply : reaction.replies) protocolLines_.push_back(std::move(reply));
-    if (!wasRegistered && session_->registered()) backOff_ = std::chrono::seconds(1);
+    for (std::string& reply : reaction.replies) queueProtocolLine(std::move(reply));
+    if (session_->nickLength() > 0) nickLength_ = session_->nickLength();
+    if (!linkUp_) return;  // too much to answer: given up
+    if (!session_->stopReason().empty()) return giveUp(session_->stopReason());
+    if (session_->joined() && !wasJoined) joinedAt_ = Clock::now();
+    if (session_->joined() && (!wasJoined || session_->nick() != nickBefore))
+        setState({RoomState::Kind::InChannel, settings_.server.host, settings_.server.channel, session_->nick(), {}, {}});
+    else if (wasJoined && !session_->joined())
+        setState({RoomState::Kind::Connecting, settings_.server.host, {}, {}, {}, {}});
     writeNext();
 }
 
@@ -247,7 +301,7 @@ void IrcConnection::readEvents(std::string_view line) {
     const auto message = parseIrcLine(line);
     if (!message) return;
     if (const auto mode = botModeOf(*message); mode && settings_.bot)
-        protocolLines_.push_back(formatIrcLine("MODE", {session_->nick(), std::string("+") + *mode}));
+        queueProtocolLine(formatIrcLine("MODE", {session_->nick(), std::string("+") + *mode}));
     ChannelEvents read = channelEventsOf(*message, settings_.server.channel, session_->nick());
     if (read.malformed) note("ignored a malformed line: " + std::string(line.substr(0, 200)));
     for (IrcEvent& event : read.events) {
@@ -279,12 +333,15 @@ std::optional<IrcConnection::Queued> IrcConnection::nextMessage() {
     return next;
 }
 
+void IrcConnection::queueProtocolLine(std::string line) {
+    if (!protocolLines_.push(std::move(line))) lose("the server does not read what we send");
+}
+
 void IrcConnection::writeNext() {
     if (!linkUp_ || writing_) return;
     std::string line;
-    if (!protocolLines_.empty()) {
-        line = std::move(protocolLines_.front());
-        protocolLines_.pop_front();
+    if (auto reply = protocolLines_.pop()) {
+        line = std::move(*reply);
     } else if (session_->registered() && !quitting_) {
         inFlight_ = nextMessage();
         if (!inFlight_) return;
@@ -293,6 +350,7 @@ void IrcConnection::writeNext() {
         return;
     }
     writing_ = true;
+    writeStarted_ = Clock::now();
     auto bytes = std::make_shared<std::string>(std::move(line));
     onStream([this, bytes, attempt = attempt_](auto& stream) {
         asio::async_write(stream, asio::buffer(*bytes),
@@ -323,18 +381,24 @@ void IrcConnection::scheduleFlood(Clock::duration wait) {
 }
 
 void IrcConnection::watch() {
-    watchTimer_.expires_after(WatchInterval);
+    const auto interval = std::min<Clock::duration>(LongestWatchInterval, settings_.stallLimit / 4);
+    watchTimer_.expires_after(interval);
     watchTimer_.async_wait([this](const boost::system::error_code& error) {
         if (error) return;
         const auto now = Clock::now();
-        if (!waitingToRetry_ && !session_->registered() && now - attemptStarted_ > LoginTimeout) {
+        if (givenUp_) return;
+        if (joinedAt_ && now - *joinedAt_ >= settings_.settledAfter) backOff_ = std::chrono::seconds(1);
+        if (linkUp_ && writing_ && now - writeStarted_ > settings_.stallLimit) {
+            lose("the server has not read what we sent for " + std::to_string(
+                std::chrono::duration_cast<std::chrono::seconds>(settings_.stallLimit).count()) + " s");
+        } else if (!waitingToRetry_ && !session_->registered() && now - attemptStarted_ > LoginTimeout) {
             lose("no welcome from the server within a minute");
         } else if (linkUp_ && session_->registered()) {
             if (now - lastHeard_ > IdleBeforeGivingUp) {
                 lose("the server stopped answering");
             } else if (now - lastHeard_ > IdleBeforePing && !pingSent_) {
                 pingSent_ = true;
-                protocolLines_.push_back("PING :still-there\r\n");
+                queueProtocolLine("PING :still-there\r\n");
                 writeNext();
             }
         }
@@ -360,12 +424,29 @@ void IrcConnection::lose(const std::string& why) {
     linkUp_ = false;
     writing_ = false;
     waitingToRetry_ = true;
+    protocolLines_.clear();
+    joinedAt_.reset();
     note(why + "; trying again in " + std::to_string(backOff_.count()) + " s");
+    setState({RoomState::Kind::Lost, settings_.server.host, {}, {}, why, Clock::now() + backOff_});
     retryTimer_.expires_after(backOff_);
     retryTimer_.async_wait([this](const boost::system::error_code& error) {
         if (!error) connect();
     });
     backOff_ = std::min(backOff_ * 2, MaxBackOff);
+}
+
+// Stops trying: what went wrong would go wrong again on every try.
+void IrcConnection::giveUp(const std::string& why) {
+    ++attempt_;
+    givenUp_ = true;
+    boost::system::error_code ignored;
+    stream_->next_layer().close(ignored);
+    resolver_.cancel();
+    linkUp_ = false;
+    writing_ = false;
+    protocolLines_.clear();
+    note("stopped: " + why);
+    setState({RoomState::Kind::Stopped, settings_.server.host, {}, {}, why, {}});
 }
 
 void IrcConnection::quit() {
@@ -378,7 +459,7 @@ void IrcConnection::quit() {
         queue_.clear();
     }
     if (!linkUp_) return finish();
-    protocolLines_.push_back(IrcSession::quitLine());
+    protocolLines_.push(IrcSession::quitLine());
     quitTimer_.expires_after(QuitGrace);
     quitTimer_.async_wait([this](const boost::system::error_code& error) {
         if (!error) finish();
@@ -398,8 +479,9 @@ void IrcConnection::finish() {
     io_.stop();
 }
 
-void IrcConnection::note(const std::string& text) const {
-    std::fprintf(stderr, "wadapi: irc: %s\n", text.c_str());
+void IrcConnection::note(const std::string& text) {
+    if (const auto admitted = notes_.admit(text, Clock::now()))
+        std::fprintf(stderr, "wadapi: irc: %s\n", admitted->c_str());
 }
 
 }  // namespace wadapi

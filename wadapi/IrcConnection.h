@@ -1,16 +1,23 @@
 #pragma once
 // One IRC connection kept up on a thread of its own: it connects (TLS when
 // asked), logs in, joins the channel, answers the server, and when the
-// connection is lost connects again after 1, 2, 4 … 60 seconds. Messages
-// handed to it wait in a bounded queue while the link is down and go out in
-// order once it is back, spread out by flood control. Nothing here blocks
-// the caller's thread. A bot may also take the channel's typed events and
-// send messages of two kinds: game lines, which always go out first, and
-// answers, which take the flood budget the game leaves.
+// connection is lost connects again after 1, 2, 4 … 60 seconds; the wait
+// starts again from 1 s only once the room has stayed in the channel for a
+// minute. Messages handed to it wait in a bounded queue while the link is
+// down and go out in order once it is back, spread out by flood control.
+// Everything it keeps is bounded: a server that does not read what we send
+// (its replies pile up, or one write does not finish for a minute) is left
+// and tried again. Nothing here blocks the caller's thread. A bot may also
+// take the channel's typed events and send messages of two kinds: game
+// lines, which always go out first, and answers, which take the flood
+// budget the game leaves.
 
 #include "FloodBucket.h"
 #include "IrcEvent.h"
+#include "IrcReplyQueue.h"
 #include "IrcSession.h"
+#include "NoteLimiter.h"
+#include "RoomState.h"
 #include "Settings.h"
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -46,6 +53,7 @@ public:
     // written; this bound is only a guard.
     static constexpr std::size_t MaxQueuedGame = 1000;
 
+
     // Fails (with the reason in `error`) only when the TLS settings cannot
     // be used; the network is not touched until start().
     static std::shared_ptr<IrcConnection> create(const IrcSettings& settings, ChatLineSink sink,
@@ -63,6 +71,8 @@ public:
     bool withdraw(std::uint64_t id);
     // Says QUIT when connected and ends the thread; returns within a second.
     void stop();
+    // What the connection is doing; callable from any thread.
+    RoomState state() const;
 
     // create() builds the TLS context and reports what is wrong with it.
     IrcConnection(const IrcSettings& settings, ChatLineSink sink, boost::asio::ssl::context tls,
@@ -85,6 +95,10 @@ private:
     void onResolved(unsigned attempt, const boost::system::error_code& error, Tcp::resolver::results_type endpoints);
     void onConnected(unsigned attempt, const boost::system::error_code& error);
     void onLinkUp();
+    bool passwordMayGoOut(std::string& why) const;
+    void queueProtocolLine(std::string line);
+    void setState(RoomState state);
+    void giveUp(const std::string& why);
     void readLine();
     void onLine(std::string_view line);
     void readEvents(std::string_view line);
@@ -97,7 +111,7 @@ private:
     void lose(const std::string& why);
     void quit();
     void finish();
-    void note(const std::string& text) const;
+    void note(const std::string& text);
 
     template <typename Operation>
     void onStream(Operation operation);
@@ -118,22 +132,30 @@ private:
     // The connection's thread only:
     std::optional<IrcSession> session_;
     unsigned attempt_ = 0;  // numbers each connection, so a late handler of an old one is ignored
+    std::size_t nickLength_ = 0;  // the server's NICKLEN, learnt on an earlier connection
+    bool givenUp_ = false;        // stopped for a reason no retry mends
     bool linkUp_ = false;        // connected, and TLS set up when asked
     bool waitingToRetry_ = false;
     bool writing_ = false;
     bool floodWaiting_ = false;
     bool quitting_ = false;
     bool inChannel_ = false;
-    std::deque<std::string> protocolLines_;  // go out before any message, unthrottled
+    IrcReplyQueue protocolLines_;            // go out before any message, unthrottled
     std::optional<Queued> inFlight_;         // the message being written, put back if that fails
+    Clock::time_point writeStarted_;         // of the write in progress
     std::string readBuffer_;
     std::chrono::seconds backOff_{1};
     Clock::time_point lastHeard_;
     Clock::time_point attemptStarted_;
+    std::optional<Clock::time_point> joinedAt_;
     bool pingSent_ = false;
     FloodBucket bucket_;
 
+    NoteLimiter notes_;
+
     // Shared with the caller's thread:
+    mutable std::mutex stateMutex_;
+    RoomState state_;
     std::mutex queueMutex_;
     std::deque<Queued> queue_;
     std::deque<Queued> gameQueue_;

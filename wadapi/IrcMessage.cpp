@@ -45,7 +45,10 @@ std::string formatIrcLine(std::string_view command, const std::vector<std::strin
         const std::string_view param = params[i];
         const bool needsColon = param.empty() || param.front() == ':' || param.find(' ') != param.npos;
         line += i + 1 == params.size() && needsColon ? " :" : " ";
-        line += param;
+        // Whatever a parameter echoes (a PING's token), it cannot end the
+        // line early or smuggle in a second one.
+        for (const char c : param)
+            if (c != '\r' && c != '\n' && c != '\0') line += c;
     }
     line += "\r\n";
     return line;

@@ -24,7 +24,8 @@ struct IrcMessage {
 std::optional<IrcMessage> parseIrcLine(std::string_view line);
 
 // "COMMAND p1 p2 :last" with CR LF. Only the last parameter may hold blanks
-// or be empty (it then goes after ':'); callers keep CR, LF and NUL out.
+// or be empty (it then goes after ':'). CR, LF and NUL in a parameter are
+// dropped, so the result is always exactly one line.
 std::string formatIrcLine(std::string_view command, const std::vector<std::string_view>& params);
 
 // The nick part of a source ("nick!user@host" gives "nick").

@@ -32,6 +32,10 @@ std::string base64(std::string_view bytes) {
     return out;
 }
 
+// Nicks of this length are taken by every server (RFC 1459); longer
+// alternatives wait until the server's NICKLEN says they fit.
+constexpr std::size_t SafeNickLength = 9;
+
 bool offersSaslPlain(std::string_view capabilities) {
     std::size_t start = 0;
     while (start < capabilities.size()) {
@@ -75,14 +79,15 @@ std::size_t pieceLength(std::string_view utf8, std::size_t limit) {
 
 }  // namespace
 
-IrcSession::IrcSession(std::string nick, std::string password, std::string channel)
-    : nick_(std::move(nick)), password_(std::move(password)), channel_(std::move(channel)) {}
+IrcSession::IrcSession(IrcLogin login) : login_(std::move(login)), nick_(login_.nick), nickLength_(login_.nickLength) {
+    triedNicks_.push_back(nick_);
+}
 
 std::vector<std::string> IrcSession::opening() const {
     std::vector<std::string> lines;
     // PASS must come before NICK and USER; bouncers and token services
     // (which offer no SASL) take the password this way.
-    if (!password_.empty()) lines.push_back(formatIrcLine("PASS", {password_}));
+    if (!login_.serverPassword.empty()) lines.push_back(formatIrcLine("PASS", {login_.serverPassword}));
     lines.push_back(formatIrcLine("CAP", {"LS", "302"}));
     lines.push_back(formatIrcLine("NICK", {nick_}));
     lines.push_back(formatIrcLine("USER", {nick_, "0", "*", "Quorvane player"}));
@@ -92,36 +97,45 @@ std::vector<std::string> IrcSession::opening() const {
 IrcSession::Reaction IrcSession::onLine(std::string_view line) {
     Reaction reaction;
     const auto message = parseIrcLine(line);
-    if (!message) return reaction;
+    if (!message || lacksWhatItNeeds(message->command, message->params, reaction)) return reaction;
     const std::string& command = message->command;
     if (command == "PING") {
-        std::vector<std::string_view> params(message->params.begin(), message->params.end());
-        reaction.replies.push_back(formatIrcLine("PONG", params));
+        // Only the token goes back: the rest of the line is the server's.
+        reaction.replies.push_back(formatIrcLine("PONG", {message->params.back()}));
     } else if (command == "CAP") {
         onCapability(message->params, reaction);
-    } else if (command == "AUTHENTICATE" && message->param(0) == "+") {
-        sendSaslCredentials(reaction);
+    } else if (command == "AUTHENTICATE") {
+        onAuthenticate(message->param(0), reaction);
     } else if (command == numeric::RplSaslSuccess) {
-        reaction.replies.push_back(formatIrcLine("CAP", {"END"}));
+        if (sasl_ == Sasl::CredentialsSent) reaction.replies.push_back(formatIrcLine("CAP", {"END"}));
+        sasl_ = Sasl::NotAsked;
     } else if (command == numeric::ErrNickLocked || command == numeric::ErrSaslFail ||
                command == numeric::ErrSaslTooLong || command == numeric::ErrSaslAborted ||
                command == numeric::RplSaslMechs) {
-        reaction.notes.push_back("SASL login failed: " + std::string(message->params.empty() ? "" : message->params.back()));
+        if (sasl_ == Sasl::NotAsked) return reaction;
+        sasl_ = Sasl::NotAsked;
+        reaction.notes.push_back("SASL login failed: " + message->params.back());
         reaction.replies.push_back(formatIrcLine("CAP", {"END"}));
     } else if (command == numeric::RplWelcome) {
         registered_ = true;
-        if (!message->param(0).empty()) nick_ = message->param(0);
+        if (isAcceptableNick(message->param(0))) nick_ = message->param(0);
         reaction.notes.push_back("registered as " + nick_);
-        reaction.replies.push_back(formatIrcLine("JOIN", {channel_}));
-    } else if ((command == numeric::ErrNicknameInUse || command == numeric::ErrUnavailResource) && !registered_) {
-        onNickInUse(reaction);
+        reaction.replies.push_back(formatIrcLine("JOIN", {login_.channel}));
+    } else if (command == numeric::RplISupport) {
+        onSupport(message->params);
+    } else if ((command == numeric::ErrNicknameInUse || command == numeric::ErrUnavailResource ||
+                command == numeric::ErrErroneusNickname || command == numeric::ErrNickCollision) &&
+               !registered_) {
+        onNickRefused(command + ": " + message->params.back(), reaction);
     } else if (command == "NICK" && sameIrcName(nickOfSource(message->source), nick_)) {
-        nick_ = message->param(0);
+        if (isAcceptableNick(message->param(0))) nick_ = message->param(0);
     } else if (command == "JOIN" && sameIrcName(nickOfSource(message->source), nick_)) {
+        if (sameIrcName(message->param(0), login_.channel)) joined_ = true;
         reaction.notes.push_back("joined " + std::string(message->param(0)));
     } else if (command == "KICK" && sameIrcName(message->param(1), nick_)) {
+        joined_ = false;
         reaction.notes.push_back("kicked from " + std::string(message->param(0)) + ", joining again");
-        reaction.replies.push_back(formatIrcLine("JOIN", {channel_}));
+        reaction.replies.push_back(formatIrcLine("JOIN", {login_.channel}));
     } else if (command == "ERROR" || command == numeric::ErrErroneusNickname ||
                command == numeric::ErrPasswdMismatch || command == numeric::ErrYoureBannedCreep ||
                command == numeric::ErrChannelIsFull || command == numeric::ErrInviteOnlyChan ||
@@ -134,43 +148,138 @@ IrcSession::Reaction IrcSession::onLine(std::string_view line) {
     return reaction;
 }
 
+// The parameters a command must carry before it may change anything: the
+// names among them (nick, channel, token) must not be empty; a message's text
+// may be. A line short of them is ignored, and said once per command.
+bool IrcSession::lacksWhatItNeeds(const std::string& command, const std::vector<std::string>& params,
+                                  Reaction& reaction) {
+    struct Need {
+        std::string_view command;
+        std::size_t names;  // leading parameters that must not be empty
+        std::size_t count;  // parameters there must be
+    };
+    static constexpr Need Needs[] = {
+        {"PING", 1, 1}, {"NICK", 1, 1}, {"JOIN", 1, 1}, {"KICK", 2, 2}, {"PRIVMSG", 1, 2}, {"NOTICE", 1, 2},
+        {"CAP", 0, 2}, {"AUTHENTICATE", 1, 1}, {numeric::RplWelcome, 0, 1}, {numeric::RplISupport, 0, 2},
+        {numeric::ErrNicknameInUse, 0, 1}, {numeric::ErrUnavailResource, 0, 1}, {numeric::ErrErroneusNickname, 0, 1},
+        {numeric::ErrNickCollision, 0, 1}, {numeric::RplSaslSuccess, 0, 1}, {numeric::ErrNickLocked, 0, 1},
+        {numeric::ErrSaslFail, 0, 1}, {numeric::ErrSaslTooLong, 0, 1}, {numeric::ErrSaslAborted, 0, 1},
+        {numeric::RplSaslMechs, 0, 1}};
+    for (const Need& need : Needs) {
+        if (need.command != command) continue;
+        bool lacking = params.size() < need.count;
+        for (std::size_t i = 0; i < need.names && !lacking; ++i) lacking = params[i].empty();
+        if (lacking && malformedSeen_.insert(command).second)
+            reaction.notes.push_back("ignored a " + command + " line without what it needs (said once)");
+        return lacking;
+    }
+    return false;
+}
+
 void IrcSession::onCapability(const std::vector<std::string>& params, Reaction& reaction) {
     // "CAP <nick> LS [*] :caps", the '*' saying more lines follow.
-    const std::string_view sub = params.size() > 1 ? std::string_view(params[1]) : std::string_view();
-    if (sub == "LS" && params.size() >= 3) {
+    const std::string_view sub = params[1];
+    if (sub == "LS" && params.size() >= 3 && !capabilitiesSettled_) {
         const bool more = params.size() >= 4 && params[2] == "*";
-        offeredCapabilities_ += " " + params.back();
+        if (offeredCapabilities_.size() + params.back().size() < MaxCapabilityBytes)
+            offeredCapabilities_ += " " + params.back();
         if (more) return;
-        if (!password_.empty() && offersSaslPlain(offeredCapabilities_))
+        capabilitiesSettled_ = true;
+        if (!login_.saslPassword.empty() && offersSaslPlain(offeredCapabilities_)) {
+            sasl_ = Sasl::Requested;
             reaction.replies.push_back(formatIrcLine("CAP", {"REQ", "sasl"}));
-        else
+        } else {
             reaction.replies.push_back(formatIrcLine("CAP", {"END"}));
+        }
         offeredCapabilities_.clear();
-    } else if (sub == "ACK" && params.back().find("sasl") != std::string::npos) {
+    } else if (sub == "ACK" && sasl_ == Sasl::Requested && params.back().find("sasl") != std::string::npos) {
+        sasl_ = Sasl::AwaitingChallenge;
         reaction.replies.push_back(formatIrcLine("AUTHENTICATE", {"PLAIN"}));
-    } else if (sub == "NAK") {
+    } else if (sub == "NAK" && sasl_ == Sasl::Requested) {
+        sasl_ = Sasl::NotAsked;
         reaction.replies.push_back(formatIrcLine("CAP", {"END"}));
     }
 }
 
+// The server's "+" is the go-ahead for the credentials, and only counts as
+// one after we chose PLAIN: a server that sends it unasked gets nothing.
+void IrcSession::onAuthenticate(std::string_view argument, Reaction& reaction) {
+    if (argument != "+" || sasl_ != Sasl::AwaitingChallenge) {
+        if (malformedSeen_.insert("AUTHENTICATE").second)
+            reaction.notes.push_back("ignored an AUTHENTICATE we did not ask for (said once)");
+        return;
+    }
+    sendSaslCredentials(reaction);
+}
+
 // PLAIN: "authzid NUL authcid NUL password", the account being our nick.
-void IrcSession::sendSaslCredentials(Reaction& reaction) const {
-    std::string credentials = nick_;
+void IrcSession::sendSaslCredentials(Reaction& reaction) {
+    sasl_ = Sasl::CredentialsSent;
+    std::string credentials = login_.nick;
     credentials += '\0';
-    credentials += nick_;
+    credentials += login_.nick;
     credentials += '\0';
-    credentials += password_;
+    credentials += login_.saslPassword;
     const std::string encoded = base64(credentials);
     for (std::size_t at = 0; at < encoded.size(); at += SaslChunk)
         reaction.replies.push_back(formatIrcLine("AUTHENTICATE", {std::string_view(encoded).substr(at, SaslChunk)}));
     if (encoded.size() % SaslChunk == 0) reaction.replies.push_back(formatIrcLine("AUTHENTICATE", {"+"}));
 }
 
-void IrcSession::onNickInUse(Reaction& reaction) {
-    const std::string taken = nick_;
-    nick_ += '_';
-    reaction.notes.push_back("nick " + taken + " is taken, trying " + nick_);
+// "005 nick TOKEN TOKEN=value … :are supported by this server".
+void IrcSession::onSupport(const std::vector<std::string>& params) {
+    for (std::size_t i = 1; i + 1 < params.size(); ++i) {
+        const std::string_view token = params[i];
+        if (!token.starts_with("NICKLEN=")) continue;
+        std::size_t length = 0;
+        for (const char c : token.substr(8)) {
+            if (c < '0' || c > '9' || length > MaxNickLength) break;
+            length = length * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (length > 0 && length <= MaxNickLength) nickLength_ = length;
+    }
+}
+
+// A refused nick is followed by the alternative, then the nick with a digit,
+// each within the server's NICKLEN (or the nine characters every server
+// takes while it has not said); after MaxNickRetries the session stops.
+void IrcSession::onNickRefused(std::string_view why, Reaction& reaction) {
+    if (!stopReason_.empty()) return;
+    const std::string refused = nick_;
+    const std::string next = nextNick();
+    if (next.empty()) {
+        std::string tried;
+        for (const std::string& nick : triedNicks_) tried += (tried.empty() ? "" : ", ") + nick;
+        stopReason_ = "nick refused (tried " + tried + "; last answer " + std::string(why.substr(0, 200)) + ")";
+        reaction.notes.push_back(stopReason_);
+        reaction.replies.push_back(quitLine());
+        return;
+    }
+    nick_ = next;
+    triedNicks_.push_back(next);
+    reaction.notes.push_back("nick " + refused + " refused, trying " + nick_);
     reaction.replies.push_back(formatIrcLine("NICK", {nick_}));
+}
+
+std::string IrcSession::nextNick() {
+    const std::size_t limit = nickLength_ > 0 ? nickLength_ : SafeNickLength;
+    const auto fitted = [&](std::string_view base, std::string_view suffix) {
+        const std::size_t room = limit > suffix.size() ? limit - suffix.size() : 1;
+        return std::string(base.substr(0, room)) + std::string(suffix);
+    };
+    while (nickRetries_ < MaxNickRetries) {
+        const int retry = nickRetries_++;
+        std::string candidate;
+        if (retry == 0)
+            candidate = login_.alternativeNick.empty() ? fitted(login_.nick, "_") : login_.alternativeNick;
+        else
+            candidate = fitted(login_.nick, std::to_string(retry));
+        if (nickLength_ > 0 && candidate.size() > nickLength_) candidate = fitted(candidate, "");
+        const bool tried = std::any_of(triedNicks_.begin(), triedNicks_.end(),
+                                       [&](const std::string& nick) { return sameIrcName(nick, candidate); });
+        if (!tried) return candidate;
+    }
+    return {};
 }
 
 void IrcSession::onMessage(std::string_view source, std::string_view target, std::string_view text,
@@ -186,7 +295,7 @@ void IrcSession::onMessage(std::string_view source, std::string_view target, std
         said = windows1252FromWire(plainText(text));
         if (endsInSingleDigitCall(said)) said += ' ';
     }
-    if (sameIrcName(target, channel_))
+    if (sameIrcName(target, login_.channel))
         reaction.chatLines.push_back(speaker + std::string(wire::kSpeakerSeparator) + said);
     else if (sameIrcName(target, nick_))
         reaction.chatLines.push_back(std::string(wire::kPrivateFromPrefix) + speaker +
@@ -216,6 +325,17 @@ bool IrcSession::isValidTarget(std::string_view target) {
     if (target.empty() || target.front() == ':') return false;
     return std::none_of(target.begin(), target.end(),
                         [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == ',' || c == 0x7F; });
+}
+
+bool IrcSession::isAcceptableNick(std::string_view nick) {
+    return nick.size() <= MaxNickLength && isValidTarget(nick) && nick.front() != '#' && nick.front() != '&';
+}
+
+std::size_t IrcSession::heldBytes() const {
+    std::size_t bytes = offeredCapabilities_.size() + nick_.size() + stopReason_.size();
+    for (const std::string& nick : triedNicks_) bytes += nick.size();
+    for (const std::string& command : malformedSeen_) bytes += command.size();
+    return bytes;
 }
 
 std::string IrcSession::quitLine() { return formatIrcLine("QUIT", {"Quorvane closed"}); }

@@ -48,6 +48,7 @@ std::int16_t Link::init(WadapiStatusCallback status, WadapiMessageCallback messa
     room_.reset();
     lastError_.clear();
     const Settings settings = readSettings();
+    roomKind_ = settings.room;
     script_ = StatusScript(settings.statusScript);
     std::int16_t result = settings.initResult;
     if (result != 0) {
@@ -70,6 +71,18 @@ void Link::kill() {
     }
     room_.reset();
     report(Success);
+}
+
+const std::string& Link::roomState() {
+    const auto now = RoomState::Clock::now();
+    if (!room_) {
+        roomState_ = roomStateText({RoomState::Kind::Stopped, {}, {}, {}, lastError_.empty() ? "the link is down" : lastError_, {}}, now);
+    } else if (const auto state = room_->state()) {
+        roomState_ = roomStateText(*state, now);
+    } else {
+        roomState_ = roomStateText({roomKind_ == RoomKind::File ? RoomState::Kind::File : RoomState::Kind::Demo, {}, {}, {}, {}, {}}, now);
+    }
+    return roomState_;
 }
 
 void Link::registerApp() { report(openingStatus()); }

@@ -4,6 +4,7 @@
 // reports. One link per process, as the interface has no handle.
 
 #include "Room.h"
+#include "Settings.h"
 #include "StatusScript.h"
 #include "wadapi.h"
 
@@ -30,6 +31,9 @@ public:
     void getAllText();
     // Why the last init failed, in UTF-8; empty when it did not.
     const std::string& lastError() const { return lastError_; }
+    // The room's state as WadapiRoomState gives it (see RoomState.h); valid
+    // until the next call.
+    const std::string& roomState();
 
 private:
     // The status the operation starts with: "-1" while the link is down,
@@ -45,6 +49,8 @@ private:
     std::unique_ptr<Room> room_;
     StatusScript script_;
     std::string lastError_;
+    RoomKind roomKind_ = RoomKind::Demo;
+    std::string roomState_;
 };
 
 }  // namespace wadapi

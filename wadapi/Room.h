@@ -3,7 +3,9 @@
 // takes the messages the program sends.
 
 #include "PrefixedText.h"
+#include "RoomState.h"
 
+#include <optional>
 #include <string_view>
 
 namespace wadapi {
@@ -18,6 +20,9 @@ public:
     virtual bool send(std::string_view target, std::string_view text) = 0;
     // True while the room answers every operation "busy" and does nothing.
     virtual bool busy() const { return false; }
+    // What a room on the network is doing; rooms without one have nothing
+    // to tell beyond their kind.
+    virtual std::optional<RoomState> state() const { return std::nullopt; }
 };
 
 }  // namespace wadapi

@@ -2,6 +2,9 @@
 
 #include "ConfigFile.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -14,11 +17,16 @@
 namespace wadapi {
 namespace {
 
-constexpr std::array<std::string_view, 14> SettingNames = {
-    "WADAPI_ROOM",     "WADAPI_TRANSCRIPT",   "WADAPI_OUTBOX",        "WADAPI_PACE",
-    "WADAPI_ECHO",     "WADAPI_INIT_RESULT",  "WADAPI_STATUS_SCRIPT", "WADAPI_IRC_URL",
-    "WADAPI_IRC_NICK", "WADAPI_IRC_PASSWORD", "WADAPI_IRC_CA_FILE",   "WADAPI_IRC_BURST",
-    "WADAPI_IRC_RATE", "WADAPI_BUSY_FLAG"};
+constexpr std::array<std::string_view, 17> SettingNames = {
+    "WADAPI_ROOM",         "WADAPI_TRANSCRIPT",        "WADAPI_OUTBOX",
+    "WADAPI_PACE",         "WADAPI_ECHO",              "WADAPI_INIT_RESULT",
+    "WADAPI_STATUS_SCRIPT", "WADAPI_IRC_URL",          "WADAPI_IRC_NICK",
+    "WADAPI_IRC_ALT_NICK", "WADAPI_IRC_PASSWORD",      "WADAPI_IRC_SASL_PASSWORD",
+    "WADAPI_IRC_ALLOW_PLAIN_PASSWORD", "WADAPI_IRC_CA_FILE", "WADAPI_IRC_BURST",
+    "WADAPI_IRC_RATE",     "WADAPI_BUSY_FLAG"};
+
+// Settings whose value must not be readable by other users of the machine.
+constexpr std::array<std::string_view, 2> SecretNames = {"WADAPI_IRC_PASSWORD", "WADAPI_IRC_SASL_PASSWORD"};
 
 // The least burst that lets a claim and a registration go out at once even
 // right after the program sent a few other messages.
@@ -78,8 +86,15 @@ std::string ircProblem(const SettingLookup& lookup, IrcSettings& irc) {
     irc.server = std::move(*parsed.server);
     irc.nick = lookup("WADAPI_IRC_NICK").value_or("");
     if (const std::string problem = nickProblem(irc.nick); !problem.empty()) return "WADAPI_IRC_NICK: " + problem;
+    irc.alternativeNick = lookup("WADAPI_IRC_ALT_NICK").value_or("");
+    if (!irc.alternativeNick.empty())
+        if (const std::string problem = nickProblem(irc.alternativeNick); !problem.empty())
+            return "WADAPI_IRC_ALT_NICK: " + problem;
     irc.password = lookup("WADAPI_IRC_PASSWORD").value_or("");
-    if (irc.password.find_first_of("\r\n") != std::string::npos) return "WADAPI_IRC_PASSWORD: holds a line break";
+    if (irc.password.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        return "WADAPI_IRC_PASSWORD: holds a line break";
+    irc.saslPassword = lookup("WADAPI_IRC_SASL_PASSWORD").value_or("");
+    irc.allowPlainPassword = lookup("WADAPI_IRC_ALLOW_PLAIN_PASSWORD").value_or("") == "1";
     irc.caFile = lookup("WADAPI_IRC_CA_FILE").value_or("");
     if (const auto burst = lookup("WADAPI_IRC_BURST"); burst && !burst->empty()) {
         const auto value = parseWhole(*burst);
@@ -121,6 +136,22 @@ std::optional<std::string> fileText(const std::string& path, std::string& error)
     return text;
 }
 
+// A file holding a password must be readable by its owner alone, as ssh
+// asks of a private key; otherwise it is refused, saying why.
+std::string exposedSecret(const std::string& path, const ConfigFile& file) {
+    const bool holdsSecret = std::any_of(SecretNames.begin(), SecretNames.end(), [&](std::string_view name) {
+        const auto found = file.values.find(std::string(name));
+        return found != file.values.end() && !found->second.empty();
+    });
+    if (!holdsSecret) return {};
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return path + ": cannot be read";
+    if ((status.st_mode & 077) == 0) return {};
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
+    return path + ": holds a password but other users can read it (mode " + mode + "); run chmod 600 " + path;
+}
+
 // Values of all settings files, the first file found winning for each key.
 std::map<std::string, std::string> fileValues(std::string& error) {
     std::map<std::string, std::string> values;
@@ -131,6 +162,10 @@ std::map<std::string, std::string> fileValues(std::string& error) {
         const ConfigFile file = parseConfigFile(*text, isSettingName);
         if (!file.error.empty()) {
             error = path + ": " + file.error;
+            break;
+        }
+        if (const std::string problem = exposedSecret(path, file); !problem.empty()) {
+            error = problem;
             break;
         }
         for (const auto& [key, value] : file.values) values.emplace(key, value);

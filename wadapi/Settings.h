@@ -5,6 +5,7 @@
 
 #include "IrcUrl.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,14 +19,23 @@ enum class RoomKind { Demo, File, Irc, Unknown };
 struct IrcSettings {
     IrcServer server;
     std::string nick;
-    std::string password;  // empty: none
-    std::string caFile;    // certificates trusted besides the system's, for ircs
+    std::string alternativeNick;  // tried when nick is refused; empty: nick with '_'
+    std::string password;         // the server password, sent as PASS; empty: none
+    std::string saslPassword;     // the account's (named nick), sent by SASL only; empty: none
+    // Passwords may go over a plain connection to a server outside this machine.
+    bool allowPlainPassword = false;
+    std::string caFile;  // certificates trusted besides the system's, for ircs
     // Flood control: messages that go out at once, and the pace after that.
     int burst = 5;
     double messagesPerSecond = 0.5;  // 0: no limit
     // Mark ourselves a bot where the server has a mode for it (a host does;
     // a player is a person).
     bool bot = false;
+
+    // Fixed in use; tests shorten them or declare a loopback server remote.
+    std::chrono::steady_clock::duration stallLimit = std::chrono::minutes(1);    // one write may take
+    std::chrono::steady_clock::duration settledAfter = std::chrono::minutes(1);  // in the channel before the back-off restarts
+    bool treatServerAsRemote = false;
 };
 
 struct Settings {

@@ -27,4 +27,11 @@ WADAPI_EXPORT void DapiGetAllText(const char* appName);
 // Optional: why the last InitDDE failed, in UTF-8 (e.g. "WADAPI_IRC_URL:
 // missing channel"); empty when it succeeded. Valid until the next InitDDE.
 WADAPI_EXPORT const char* WadapiLastError(void);
+// Optional: what the room is doing, in UTF-8 fields separated by tabs, the
+// first naming the state: "demo", "file", "connecting<TAB>host",
+// "joined<TAB>#channel<TAB>nick", "lost<TAB>reason<TAB>seconds to the next
+// try", "untrusted<TAB>reason<TAB>seconds" (a certificate not trusted) or
+// "stopped<TAB>reason" (the link is down, or stopped for a reason no retry
+// mends). Valid until the next call of any operation.
+WADAPI_EXPORT const char* WadapiRoomState(void);
 }

@@ -30,7 +30,10 @@
 namespace {
 
 constexpr int kChatLinkError = 10001;
+// Said when the chat library gives no reason of its own.
 const char* const kChatLinkErrorText = "Failed to initialize DDE layer";
+// Said before the library's own words when it gives them.
+const char* const kChatRoomNotOpened = "The chat room could not be opened";
 
 // The starter game stores installed beside the program.
 const QStringList kStarterFiles = {QStringLiteral("Quorvane.bak"), QStringLiteral("JackPotCrd.bak")};
@@ -80,12 +83,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 
 // The fatal start-up error, in a message box and on the error output (for a
 // start without a desktop to look at). `reason` says why, when known.
+// "Error 10001: The chat room could not be opened: WADAPI_IRC_URL: missing
+// channel" when the library says what is wrong; the bare error otherwise.
 void ReportChatLinkFailure(const QString& reason) {
     const QString text =
-        QStringLiteral("Error %1: %2").arg(kChatLinkError).arg(QLatin1String(kChatLinkErrorText));
-    const QString line = reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-    ShowMessage(nullptr, QMessageBox::Critical, text, reason);
+        reason.isEmpty()
+            ? QStringLiteral("Error %1: %2").arg(kChatLinkError).arg(QLatin1String(kChatLinkErrorText))
+            : QStringLiteral("Error %1: %2: %3").arg(kChatLinkError).arg(QLatin1String(kChatRoomNotOpened), reason);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    ShowMessage(nullptr, QMessageBox::Critical, text, QString());
 }
 
 // Whenever the chat grows, the chat library and the chat link each make a

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
 
 // Callbacks the library calls on the calling thread, inside the operation
 // that causes them. Each string is a length-prefixed byte string: the 32-bit
@@ -26,4 +27,7 @@ public:
     virtual void DapiCommunicate(const QByteArray& appName, std::int16_t command,
                                  const QByteArray& target, const QByteArray& text) = 0;
     virtual void DapiGetAllText(const QByteArray& appName) = 0;
+    // The optional WadapiRoomState: what the room is doing, in the library's
+    // words; nullopt from a library that does not offer it.
+    virtual std::optional<QByteArray> WadapiRoomState() { return std::nullopt; }
 };

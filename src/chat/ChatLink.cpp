@@ -89,6 +89,11 @@ LinkStatus ChatLink::SendToUser(const QString& user, const QString& text) {
     return CommunicateWithRetry(wire::kCommandSendToUser, user, text);
 }
 
+std::optional<ChatRoomState> ChatLink::roomState() const {
+    const std::optional<QByteArray> text = library_->WadapiRoomState();
+    return text ? ReadChatRoomState(*text) : std::nullopt;
+}
+
 void ChatLink::OnDapiStatus(QByteArrayView status) { status_ = windows1252::decode(status); }
 
 void ChatLink::OnDapiText(QByteArrayView text) { transcript_ = decoder_.transcriptFor(text); }

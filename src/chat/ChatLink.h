@@ -8,6 +8,7 @@
 
 #include "chat/ChatLibrary.h"
 #include "chat/ChatLinkDecoder.h"
+#include "chat/ChatRoomState.h"
 #include "chat/LinkStatus.h"
 
 #include <QByteArray>
@@ -46,6 +47,10 @@ public:
     const QByteArray& Transcript() const { return transcript_; }
     void ClearTranscript() { transcript_.clear(); }
     const QString& DapiStatus() const { return status_; }
+    // What the chat room is doing, when the library tells (its optional
+    // WadapiRoomState); nullopt from a library that does not, or in words
+    // this program does not know.
+    std::optional<ChatRoomState> roomState() const;
 
     // Entry points of the library's callbacks (the C callbacks forward here).
     void OnDapiStatus(QByteArrayView status);

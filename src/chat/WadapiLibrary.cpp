@@ -14,7 +14,8 @@ bool WadapiLibrary::load() {
                            .arg(QDir::toNativeSeparators(library_.fileName()), library_.errorString());
         return false;
     }
-    lastError_ = reinterpret_cast<LastErrorFunction>(library_.resolve("WadapiLastError"));
+    lastError_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiLastError"));
+    roomState_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiRoomState"));
     return resolve("InitDDE", init_) && resolve("KillDDE", kill_) &&
            resolve("DapiRegister", register_) && resolve("DapiCommunicate", communicate_) &&
            resolve("DapiGetAllText", getAllText_);
@@ -49,6 +50,12 @@ void WadapiLibrary::DapiCommunicate(const QByteArray& appName, std::int16_t comm
 
 void WadapiLibrary::DapiGetAllText(const QByteArray& appName) {
     if (isLoaded()) getAllText_(appName.constData());
+}
+
+std::optional<QByteArray> WadapiLibrary::WadapiRoomState() {
+    const char* state = isLoaded() && roomState_ ? roomState_() : nullptr;
+    if (!state) return std::nullopt;
+    return QByteArray(state);
 }
 
 QString WadapiLibrary::lastFailureReason() const {

@@ -2,7 +2,9 @@
 // The chat library as the program uses it: "wadapi" loaded by name at run
 // time from a given folder (the program's own), never linked. When the file
 // or one of its five operations is missing, errorString() says which, and the
-// link cannot start (InitDDE answers non-zero, the rest do nothing).
+// link cannot start (InitDDE answers non-zero, the rest do nothing). The
+// optional exports (WadapiLastError, WadapiRoomState) are used when the
+// library has them; a library without them works as before.
 
 #include "chat/ChatLibrary.h"
 
@@ -29,6 +31,7 @@ public:
     void DapiCommunicate(const QByteArray& appName, std::int16_t command, const QByteArray& target,
                          const QByteArray& text) override;
     void DapiGetAllText(const QByteArray& appName) override;
+    std::optional<QByteArray> WadapiRoomState() override;
 
 private:
     using InitFunction = std::int16_t (*)(const char*, DapiStatusCallback, DapiMessageCallback,
@@ -36,7 +39,7 @@ private:
     using KillFunction = void (*)();
     using AppFunction = void (*)(const char*);
     using CommunicateFunction = void (*)(const char*, std::int16_t, const char*, const char*);
-    using LastErrorFunction = const char* (*)();
+    using TextFunction = const char* (*)();
 
     bool load();
     template <typename Function>
@@ -49,5 +52,6 @@ private:
     AppFunction register_ = nullptr;
     CommunicateFunction communicate_ = nullptr;
     AppFunction getAllText_ = nullptr;
-    LastErrorFunction lastError_ = nullptr;  // optional
+    TextFunction lastError_ = nullptr;  // optional
+    TextFunction roomState_ = nullptr;  // optional
 };

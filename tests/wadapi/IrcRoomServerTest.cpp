@@ -117,15 +117,15 @@ TEST_F(IrcRoomOnServer, RegistrationTextIsUtf8OnTheWireAndWindows1252InTheProgra
                                           "caller: ? 04", QString::fromUtf8("ESP to caller: B¡ngo 05 16 FS")}));
 }
 
-TEST_F(IrcRoomOnServer, TakenNickGetsUnderscoresUntilOneIsFree) {
+TEST_F(IrcRoomOnServer, TakenNickGivesWayToTheAlternativeThenToOneWithADigit) {
     IrcTestClient first(server.port(), "player");
     IrcTestClient second(server.port(), "player_");
     ASSERT_TRUE(first.loggedIn() && second.loggedIn());
 
     room = std::make_unique<IrcRoomUnderTest>(ircUrl(server.port()), "player");
     ASSERT_TRUE(room->start());
-    ASSERT_TRUE(seesJoin(*caller, "player__"));
-    caller->say("player__", "hello");
+    ASSERT_TRUE(seesJoin(*caller, "player1"));
+    caller->say("player1", "hello");
 
     EXPECT_TRUE(room->waitForLine("ESP from caller: hello"));
 }

@@ -11,20 +11,32 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-IrcSession loggedIn(const std::string& password = {}) {
-    IrcSession session("player", password, "#bingo");
+IrcLogin login(const std::string& nick, const std::string& saslPassword = {}) {
+    IrcLogin login;
+    login.nick = nick;
+    login.saslPassword = saslPassword;
+    login.channel = "#bingo";
+    return login;
+}
+
+IrcSession loggedIn() {
+    IrcSession session(login("player"));
     session.onLine(":srv 001 player :Welcome");
     return session;
 }
 
 TEST(IrcSession, OpensWithCapabilitiesNickAndUserAndAPasswordFirstWhenSet) {
-    EXPECT_EQ(IrcSession("player", "", "#bingo").opening(),
+    EXPECT_EQ(IrcSession(login("player")).opening(),
               Lines({"CAP LS 302\r\n", "NICK player\r\n", "USER player 0 * :Quorvane player\r\n"}));
-    EXPECT_EQ(IrcSession("player", "oauth:abc", "#bingo").opening().front(), "PASS oauth:abc\r\n");
+    IrcLogin withServerPassword = login("player", "account-pw");
+    withServerPassword.serverPassword = "oauth:abc";
+    EXPECT_EQ(IrcSession(withServerPassword).opening().front(), "PASS oauth:abc\r\n");
+    // The account's password goes by SASL alone, never as PASS.
+    EXPECT_EQ(IrcSession(login("player", "account-pw")).opening().front(), "CAP LS 302\r\n");
 }
 
 TEST(IrcSession, WelcomeJoinsTheChannelUnderTheNickTheServerGave) {
-    IrcSession session("player", "", "#bingo");
+    IrcSession session(login("player"));
     EXPECT_FALSE(session.registered());
 
     const auto reaction = session.onLine(":srv 001 Player :Welcome");
@@ -34,25 +46,69 @@ TEST(IrcSession, WelcomeJoinsTheChannelUnderTheNickTheServerGave) {
     EXPECT_EQ(reaction.replies, Lines({"JOIN #bingo\r\n"}));
 }
 
-TEST(IrcSession, TakenNickGetsAnUnderscoreEachTimeUntilWelcomed) {
-    IrcSession session("player", "", "#bingo");
-    EXPECT_EQ(session.onLine(":srv 433 * player :Nickname already in use").replies, Lines({"NICK player_\r\n"}));
-    EXPECT_EQ(session.onLine(":srv 433 * player_ :Nickname already in use").replies, Lines({"NICK player__\r\n"}));
-    session.onLine(":srv 001 player__ :Welcome");
+struct NickCase {
+    const char* name;
+    IrcLogin login;
+    const char* support;  // a 005 line before the refusals, or nullptr
+    Lines tried;          // after the first nick, in order; then the session stops
+};
 
-    // Once in, another 433 (a nick change of ours refused) changes nothing.
-    EXPECT_TRUE(session.onLine(":srv 433 player__ x :Nickname already in use").replies.empty());
-    EXPECT_EQ(session.nick(), "player__");
+void PrintTo(const NickCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedNick : public ::testing::TestWithParam<NickCase> {};
+
+TEST_P(RefusedNick, TriesAFewWithinNickLenThenStopsSayingWhy) {
+    IrcSession session(GetParam().login);
+    if (GetParam().support) session.onLine(GetParam().support);
+    Lines tried;
+    for (int refusal = 0; refusal < 10 && session.stopReason().empty(); ++refusal) {
+        const auto reaction = session.onLine(":srv 433 * " + session.nick() + " :Nickname already in use");
+        for (const std::string& reply : reaction.replies)
+            if (reply.starts_with("NICK ")) tried.push_back(reply.substr(5, reply.size() - 7));
+    }
+    EXPECT_EQ(tried, GetParam().tried);
+    EXPECT_NE(session.stopReason().find("nick refused"), std::string::npos) << session.stopReason();
+    EXPECT_FALSE(session.registered());
 }
 
-TEST(IrcSession, PingIsAnsweredWithItsOwnToken) {
-    IrcSession session("player", "", "#bingo");
+IrcLogin withAlternative(const char* nick, const char* alternative) {
+    IrcLogin l = login(nick);
+    l.alternativeNick = alternative;
+    return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nicks, RefusedNick,
+    ::testing::Values(
+        NickCase{"UnderscoreThenDigits", login("player"), nullptr, {"player_", "player1", "player2", "player3"}},
+        NickCase{"AlternativeFirst", withAlternative("player", "Lou"), nullptr, {"Lou", "player1", "player2", "player3"}},
+        // Nine characters while the server has not said its NICKLEN.
+        NickCase{"LongNickCutToNine", login("LuckyLouise"), nullptr, {"LuckyLou_", "LuckyLou1", "LuckyLou2", "LuckyLou3"}},
+        NickCase{"ServerNickLen", login("player"), ":srv 005 * NICKLEN=5 :are supported",
+                 {"play_", "play1", "play2", "play3"}},
+        // A candidate already tried is skipped, not sent twice.
+        NickCase{"TriedNickSkipped", login("LuckyLou1"), nullptr, {"LuckyLou_", "LuckyLou2", "LuckyLou3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IrcSession, ErroneousNickIsRefusedLikeATakenOneAndAfterWelcomeChangesNothing) {
+    IrcSession session(login("LuckyLou12"));
+    EXPECT_EQ(session.onLine(":srv 432 * LuckyLou12 :Erroneous nickname").replies, Lines({"NICK LuckyLou_\r\n"}));
+    session.onLine(":srv 001 LuckyLou_ :Welcome");
+
+    // Once in, another 433 (a nick change of ours refused) changes nothing.
+    EXPECT_TRUE(session.onLine(":srv 433 LuckyLou_ x :Nickname already in use").replies.empty());
+    EXPECT_EQ(session.nick(), "LuckyLou_");
+}
+
+TEST(IrcSession, PingIsAnsweredWithItsOwnTokenAndNoLineBreakOrNul) {
+    IrcSession session(login("player"));
     EXPECT_EQ(session.onLine("PING :irc.example.net").replies, Lines({"PONG irc.example.net\r\n"}));
     EXPECT_EQ(session.onLine("PING :a b").replies, Lines({"PONG :a b\r\n"}));
+    EXPECT_EQ(session.onLine(std::string("PING :a\rQUIT\0b", 14)).replies, Lines({"PONG aQUITb\r\n"}));
 }
 
 TEST(IrcSession, SaslPlainWhenOfferedAndAPasswordIsSet) {
-    IrcSession session("bob", "pw", "#bingo");
+    IrcSession session(login("bob", "pw"));
     EXPECT_TRUE(session.onLine(":srv CAP * LS * :multi-prefix").replies.empty());  // more to come
     EXPECT_EQ(session.onLine(":srv CAP * LS :sasl=PLAIN,EXTERNAL away-notify").replies, Lines({"CAP REQ sasl\r\n"}));
     EXPECT_EQ(session.onLine(":srv CAP * ACK :sasl").replies, Lines({"AUTHENTICATE PLAIN\r\n"}));
@@ -64,7 +120,7 @@ TEST(IrcSession, SaslPlainWhenOfferedAndAPasswordIsSet) {
 TEST(IrcSession, SaslLongPayloadIsSentInPiecesEndedByAPlus) {
     // "ab\0ab\0" and 294 bytes make 300, or 400 base64 characters: one full
     // piece, then "+" to say nothing more follows.
-    IrcSession session("ab", std::string(294, 'x'), "#bingo");
+    IrcSession session(login("ab", std::string(294, 'x')));
     session.onLine(":srv CAP * LS :sasl");
     session.onLine(":srv CAP * ACK :sasl");
     const Lines replies = session.onLine("AUTHENTICATE +").replies;
@@ -82,7 +138,7 @@ struct CapCase {
 class CapabilityEnd : public ::testing::TestWithParam<CapCase> {};
 
 TEST_P(CapabilityEnd, EndsNegotiationWithoutSasl) {
-    IrcSession session("bob", GetParam().password, "#bingo");
+    IrcSession session(login("bob", GetParam().password));
     EXPECT_EQ(session.onLine(GetParam().offer).replies, Lines({GetParam().reply}));
 }
 
@@ -90,9 +146,54 @@ INSTANTIATE_TEST_SUITE_P(
     Offers, CapabilityEnd,
     ::testing::Values(CapCase{"", ":srv CAP * LS :sasl multi-prefix", "CAP END\r\n"},        // no password
                       CapCase{"pw", ":srv CAP * LS :multi-prefix", "CAP END\r\n"},          // no SASL
-                      CapCase{"pw", ":srv CAP * LS :sasl=EXTERNAL", "CAP END\r\n"},         // no PLAIN
-                      CapCase{"pw", ":srv CAP * NAK :sasl", "CAP END\r\n"},
-                      CapCase{"pw", ":srv 904 bob :SASL authentication failed", "CAP END\r\n"}));
+                      CapCase{"pw", ":srv CAP * LS :sasl=EXTERNAL", "CAP END\r\n"}));       // no PLAIN
+
+TEST(IrcSession, SaslEndsWhenRefusedOrFailed) {
+    for (const char* answer : {":srv CAP * NAK :sasl", ":srv 904 bob :SASL authentication failed"}) {
+        IrcSession session(login("bob", "pw"));
+        session.onLine(":srv CAP * LS :sasl");
+        if (std::string_view(answer).find("904") != std::string_view::npos) {
+            session.onLine(":srv CAP * ACK :sasl");
+            session.onLine("AUTHENTICATE +");
+        }
+        EXPECT_EQ(session.onLine(answer).replies, Lines({"CAP END\r\n"})) << answer;
+    }
+}
+
+// Credentials go only in answer to the "+" that follows our own PLAIN.
+TEST(IrcSession, AuthenticateNobodyAskedForGetsNoCredentials) {
+    for (const char* before : {"", ":srv CAP * LS :sasl", ":srv CAP * LS :multi-prefix"}) {
+        IrcSession session(login("bob", "pw"));
+        if (*before) session.onLine(before);
+        const auto reaction = session.onLine("AUTHENTICATE +");
+        EXPECT_TRUE(reaction.replies.empty()) << before;
+    }
+    IrcSession session(login("bob", "pw"));
+    session.onLine(":srv CAP * LS :sasl");
+    session.onLine(":srv CAP * ACK :sasl");
+    EXPECT_EQ(session.onLine("AUTHENTICATE +").replies.size(), 1u);
+    EXPECT_TRUE(session.onLine("AUTHENTICATE +").replies.empty()) << "credentials sent twice";
+}
+
+// A line short of what its command needs changes nothing and is said once.
+class MalformedLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MalformedLine, IsIgnoredAndSaidOnce) {
+    IrcSession session = loggedIn();
+    const auto first = session.onLine(GetParam());
+    const auto second = session.onLine(GetParam());
+    EXPECT_EQ(session.nick(), "player");
+    EXPECT_TRUE(first.replies.empty());
+    EXPECT_TRUE(first.chatLines.empty());
+    EXPECT_EQ(first.notes.size(), 1u);
+    EXPECT_TRUE(second.notes.empty());
+    EXPECT_EQ(session.onLine(":Host!h@x PRIVMSG player :hi").chatLines, Lines({"ESP from Host: hi"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedLine,
+    ::testing::Values(":player!p@x NICK", ":player!p@x NICK :", "PING", ":Host!h@x KICK #bingo",
+                      ":Host!h@x PRIVMSG player", ":srv 001", ":srv 433", ":player!p@x JOIN", "AUTHENTICATE"));
 
 struct ChatCase {
     const char* line;

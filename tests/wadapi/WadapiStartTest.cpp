@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
@@ -173,6 +175,27 @@ TEST_F(SettingsFile, BadLineKeepsTheLinkDownAndNamesTheFile) {
 
     EXPECT_FALSE(room.start());
     EXPECT_EQ(lastError(), room.settings.userConfigFolder() + "/wadapi.conf: line 1: unknown key \"WADAPI_IRC_NIK\"");
+}
+
+// As ssh treats a private key: a settings file with a password in it that
+// others can read is refused, and the reason names the file and its mode.
+TEST_F(SettingsFile, PasswordOthersCanReadIsRefusedWithTheReason) {
+    room.settings.set("WADAPI_IRC_URL", ircUrl(silent.port()));
+    room.settings.set("WADAPI_IRC_NICK", "player");
+    const QString path = room.settings.userConfigFolder() + "/wadapi.conf";
+    for (const char* key : {"WADAPI_IRC_PASSWORD", "WADAPI_IRC_SASL_PASSWORD"}) {
+        writeSettingsFile(QByteArray(key) + " = hunter2\n");
+        for (const auto& [mode, refused] : {std::pair{0644, true}, std::pair{0640, true}, std::pair{0600, false}}) {
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+            EXPECT_EQ(room.start(), !refused) << key << " " << std::oct << mode;
+            if (refused) {
+                EXPECT_EQ(lastError(), path + ": holds a password but other users can read it (mode 0" +
+                                           QString::number(mode, 8) + "); run chmod 600 " + path);
+            }
+            EXPECT_FALSE(lastError().contains("hunter2"));
+            room.stop();
+        }
+    }
 }
 
 }  // namespace

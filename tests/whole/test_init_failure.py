@@ -1,12 +1,13 @@
 """When the chat library cannot start, the program says so with error 10001
-"Failed to initialize DDE layer" and ends with a failure status."""
+and the library's reason in words ("The chat room could not be opened:
+WADAPI_INIT_RESULT asks for 5") and ends with a failure status."""
 
 import harness
 from harness import START_TIMEOUT, WholeProgramTest, wait_until
 from player import ProgramEnded, Timeout, children, name_of, role_of, showing
 
 ERROR_NUMBER = "10001"
-ERROR_TEXT = "Failed to initialize DDE layer"
+ERROR_TEXT = "The chat room could not be opened: WADAPI_INIT_RESULT asks for 5"
 EXIT_TIMEOUT = 5.0
 
 

@@ -1,0 +1,35 @@
+#include "RoomState.h"
+
+#include <algorithm>
+
+namespace wadapi {
+namespace {
+
+// A reason comes partly from the server: it may not split a field.
+std::string field(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    return text;
+}
+
+std::string secondsUntil(RoomState::Clock::time_point at, RoomState::Clock::time_point now) {
+    const auto left = std::chrono::ceil<std::chrono::seconds>(std::max(at - now, RoomState::Clock::duration::zero()));
+    return std::to_string(left.count());
+}
+
+}  // namespace
+
+std::string roomStateText(const RoomState& state, RoomState::Clock::time_point now) {
+    switch (state.kind) {
+    case RoomState::Kind::Demo: return "demo";
+    case RoomState::Kind::File: return "file";
+    case RoomState::Kind::Connecting: return "connecting\t" + field(state.server);
+    case RoomState::Kind::InChannel: return "joined\t" + field(state.channel) + "\t" + field(state.nick);
+    case RoomState::Kind::Lost: return "lost\t" + field(state.reason) + "\t" + secondsUntil(state.retryAt, now);
+    case RoomState::Kind::Untrusted:
+        return "untrusted\t" + field(state.reason) + "\t" + secondsUntil(state.retryAt, now);
+    case RoomState::Kind::Stopped: break;
+    }
+    return "stopped\t" + field(state.reason);
+}
+
+}  // namespace wadapi
