@@ -31,9 +31,10 @@ public:
     // How often the game is asked whether something falls due.
     static constexpr std::chrono::milliseconds kTick{10};
     // Answers handed to the connection and not yet written to the server;
-    // the rest wait here, in order, up to kMostHeldAnswers. Past that, what
-    // players ask is still done but not answered.
-    static constexpr qsizetype kMostWaitingAnswers = 50;
+    // the rest wait here, in order, up to kMostHeldAnswers, where answers of
+    // the same text can still be joined. Past that, what players ask is
+    // still done but not answered.
+    static constexpr qsizetype kMostWaitingAnswers = 4;
     static constexpr qsizetype kMostHeldAnswers = 5000;
     // Held answers of the same text go out as one message to this many
     // players at once ("PRIVMSG a,b,c,d"): four targets is the least any

@@ -54,6 +54,7 @@ class Player:
         self.channel_lines = []   # (time, nick, text)
         self.private = []         # (time, text) from the host
         self.calls = []           # numbers of the game in progress
+        self.counted_from = 0     # a card registered mid-game counts only the calls after it
         self.claimed_at = None
         self.closed = False
         self.dropped = False      # the server closed the connection
@@ -71,6 +72,7 @@ class Player:
         self.send(f"PRIVMSG {target} :{text}")
 
     def register(self):
+        self.counted_from = len(self.calls)
         self.say(self.host, registration(self.card))
 
     async def _read(self):
@@ -101,7 +103,7 @@ class Player:
     def _on_channel(self, now, nick, text):
         self.channel_lines.append((now, nick, text))
         if text == ANNOUNCEMENT:
-            self.calls, self.claimed_at = [], None
+            self.calls, self.claimed_at, self.counted_from = [], None, 0
             return
         number = called_number(text)
         if number is None:
@@ -109,7 +111,8 @@ class Player:
         self.calls.append(number)
         if self.claimed_at is not None:
             return
-        won = self.card and self.claims and completing_call(self.card, self.calls) is not None
+        counted = self.calls[self.counted_from:]
+        won = self.card and self.claims and completing_call(self.card, counted) is not None
         false = self.false_claim_after is not None and len(self.calls) == self.false_claim_after
         if won or false:
             self.claimed_at = now
