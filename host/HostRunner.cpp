@@ -154,20 +154,8 @@ void HostRunner::holdAnswer(const Outgoing& message) {
 
 void HostRunner::sendHeldAnswers() {
     while (!heldAnswers_.empty() && waitingAnswers_.size() < kMostWaitingAnswers) {
-        Outgoing next = std::move(heldAnswers_.front());
+        const Outgoing next = std::move(heldAnswers_.front());
         heldAnswers_.pop_front();
-        QStringList targets{next.target};
-        qsizetype looked = 0;
-        for (auto it = heldAnswers_.begin();
-             it != heldAnswers_.end() && targets.size() < kAnswerTargets && looked < kAnswerLookahead; ++looked) {
-            if (it->text == next.text && !targets.contains(it->target, Qt::CaseInsensitive)) {
-                targets.append(it->target);
-                it = heldAnswers_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        next.target = targets.join(u',');
         sendNow(next);
     }
 }
@@ -209,8 +197,7 @@ void HostRunner::sendNow(const Outgoing& message) {
     using Urgency = wadapi::IrcConnection::Urgency;
     const bool answer = message.priority == Priority::Answer;
     const std::string target = bytes(message.target);
-    for (const QString& one : message.target.split(u','))
-        if (!wadapi::IrcSession::isValidTarget(bytes(one))) return;
+    if (!wadapi::IrcSession::isValidTarget(target)) return;
     const std::uint64_t id = connection_->sendMessage(wadapi::IrcSession::messageLines(target, bytes(message.text)),
                                                       answer ? Urgency::Answer : Urgency::Game);
     log(QString("-> %1: %2").arg(message.target, message.text));

@@ -31,18 +31,10 @@ public:
     // How often the game is asked whether something falls due.
     static constexpr std::chrono::milliseconds kTick{10};
     // Answers handed to the connection and not yet written to the server;
-    // the rest wait here, in order, up to kMostHeldAnswers, where answers of
-    // the same text can still be joined. Past that, what players ask is
-    // still done but not answered.
+    // the rest wait here, in order, up to kMostHeldAnswers. Past that, what
+    // players ask is still done but not answered.
     static constexpr qsizetype kMostWaitingAnswers = 4;
     static constexpr qsizetype kMostHeldAnswers = 5000;
-    // Held answers of the same text go out as one message to this many
-    // players at once ("PRIVMSG a,b,c,d"): four targets is the least any
-    // common server allows, and a crowd registering at once is acknowledged
-    // four times as fast within the same flood budget.
-    static constexpr qsizetype kAnswerTargets = 4;
-    // How far into the held answers to look for the same text.
-    static constexpr qsizetype kAnswerLookahead = 64;
     // How long a winner line waits for another winner's claim, so those who
     // completed on the same call are named in one line; each new winner
     // waits afresh, up to kLongestWinnerGathering from the first.
