@@ -1,7 +1,10 @@
 #include "host/HostOptions.h"
 
-#include "games/BuiltInGames.h"
+#include "host/WinnerDatabase.h"
 
+#include "games/GameStore.h"
+
+#include <QFileInfo>
 #include <QUrl>
 
 #include <cmath>
@@ -28,9 +31,42 @@ const QCommandLineOption& nickOption() {
 }
 const QCommandLineOption& gameOption() {
     static const QCommandLineOption option(
-        "game", "The Bingo game to play, one of the built-in games (\"1 Line\" .. \"4 Lines\", "
-                "\"Bakers Dozen\", \"One Of Each\", …); \"1 Line\" by default.",
+        "game", "The Bingo game to play first, one of the built-in games (\"1 Line\" .. \"4 Lines\", "
+                "\"Bakers Dozen\", \"One Of Each\", …) or a game of the --store; \"1 Line\" by default.",
         "name", "1 Line");
+    return option;
+}
+const QCommandLineOption& storeOption() {
+    static const QCommandLineOption option(
+        "store", "A Bingo game store (the player's Quorvane.bak) whose drawn and twisted games the host "
+                 "can play.",
+        "file");
+    return option;
+}
+const QCommandLineOption& jackpotOption() {
+    static const QCommandLineOption option(
+        "jackpot", "A JackPot game from the JackPot store to offer beside every Bingo game.", "name");
+    return option;
+}
+const QCommandLineOption& jackpotStoreOption() {
+    static const QCommandLineOption option(
+        "jackpot-store", "The JackPot store (the player's JackPotCrd.bak); by default the one beside "
+                         "the --store.",
+        "file");
+    return option;
+}
+const QCommandLineOption& databaseOption() {
+    static const QCommandLineOption option(
+        "db", "The SQLite file the finished games and their winners are kept in; "
+              "~/.local/share/quorvane-host/winners.sqlite by default.",
+        "file");
+    return option;
+}
+const QCommandLineOption& adminOption() {
+    static const QCommandLineOption option(
+        "admin", "A nick whose channel commands (!start, !stop, …) are taken besides the channel "
+                 "operators'; may be given more than once.",
+        "nick");
     return option;
 }
 const QCommandLineOption& paceOption() {
@@ -88,7 +124,8 @@ void DescribeHostOptions(QCommandLineParser& parser) {
         "players' card registrations and judges their claims.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({serverOption(), nickOption(), gameOption(), paceOption(), pauseOption()});
+    parser.addOptions({serverOption(), nickOption(), gameOption(), storeOption(), jackpotOption(),
+                       jackpotStoreOption(), paceOption(), pauseOption(), databaseOption(), adminOption()});
 }
 
 std::variant<HostOptions, QString> ReadHostOptions(const QCommandLineParser& parser) {
@@ -101,11 +138,18 @@ std::variant<HostOptions, QString> ReadHostOptions(const QCommandLineParser& par
         return options.nick.isEmpty() ? QString("--nick is required")
                                       : QString("--nick %1 is not a usable nick").arg(options.nick);
 
-    const QString game = parser.value(gameOption());
-    options.game = FindBuiltInGame(game);
-    if (!options.game)
-        return QString("--game \"%1\" is not a built-in game; choose one of: %2")
-            .arg(game, BuiltInGameNames().join(", "));
+    options.game = parser.value(gameOption());
+    options.store = parser.value(storeOption());
+    options.jackpot = parser.value(jackpotOption());
+    options.jackpotStore = parser.value(jackpotStoreOption());
+    if (!options.jackpot.isEmpty() && options.jackpotStore.isEmpty()) {
+        if (options.store.isEmpty()) return QString("--jackpot needs --jackpot-store FILE (or a --store beside it)");
+        options.jackpotStore = JackPotStorePath(QFileInfo(options.store).absolutePath());
+    }
+    options.database = parser.isSet(databaseOption()) ? parser.value(databaseOption()) : DefaultWinnerDatabasePath();
+    options.admins = parser.values(adminOption());
+    for (const QString& admin : options.admins)
+        if (!usableNick(admin)) return QString("--admin %1 is not a usable nick").arg(admin);
 
     const auto pace = seconds(parser.value(paceOption()), kShortestPaceSeconds);
     if (!pace)

@@ -6,6 +6,8 @@
 #include "host/ChatSettings.h"
 #include "host/HostOptions.h"
 #include "host/HostRunner.h"
+#include "host/LoadHostGames.h"
+#include "host/WinnerDatabase.h"
 #include "host/StopSignals.h"
 
 #include "chat/WadapiLibrary.h"
@@ -38,6 +40,20 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     const HostOptions& options = std::get<HostOptions>(read);
+    auto loaded = LoadHostGames(options);
+    if (const QString* problem = std::get_if<QString>(&loaded)) {
+        std::fprintf(stderr, "quorvane-host: %s\n", qPrintable(*problem));
+        return kUsageError;
+    }
+    HostGames& games = std::get<HostGames>(loaded);
+    auto opened = WinnerDatabase::open(options.database, &QDateTime::currentDateTime, [](const QString& text) {
+        std::fprintf(stderr, "quorvane-host: %s\n", qPrintable(text));
+    });
+    if (const QString* problem = std::get_if<QString>(&opened)) {
+        std::fprintf(stderr, "quorvane-host: %s\n", qPrintable(*problem));
+        return kUsageError;
+    }
+    std::shared_ptr<WinnerBook> winners = std::move(std::get<std::unique_ptr<WinnerDatabase>>(opened));
     ApplyChatSettings(options);
 
     // Watched from here on; a signal is taken once the event loop runs.
@@ -48,8 +64,8 @@ int main(int argc, char** argv) {
 
     auto library = std::make_unique<WadapiLibrary>(QCoreApplication::applicationDirPath());
     const QString libraryProblem = library->errorString();
-    HostGame game({options.channel, GameCatalogue(), QLatin1String(options.game->name),
-                   {options.pace, options.pause}},
+    const QString firstGame = games.firstGame;
+    HostGame game({options.channel, std::move(games.catalogue), firstGame, {options.pace, options.pause}, winners},
                   std::mt19937(std::random_device{}()));
     HostRunner runner(std::move(library), std::move(game));
     if (!runner.start()) {
@@ -58,7 +74,7 @@ int main(int argc, char** argv) {
         return kChatLinkError;
     }
     runner.log(QString("hosting \"%1\" in %2 as %3 (room %4), a call every %5 s")
-                   .arg(QLatin1String(options.game->name), options.channel, options.nick,
+                   .arg(firstGame, options.channel, options.nick,
                         qEnvironmentVariable("WADAPI_ROOM"))
                    .arg(static_cast<double>(options.pace.count()) / 1000.0));
     const int status = QCoreApplication::exec();

@@ -6,6 +6,7 @@
 
 #include "host/GameCatalogue.h"
 #include "host/HostReplies.h"
+#include "host/WinnerDatabase.h"
 
 #include "support/TempFolder.h"
 #include "textio/Windows1252.h"
@@ -42,6 +43,8 @@ public:
         environment.insert("WADAPI_ROOM", room);
         environment.insert("WADAPI_TRANSCRIPT", folder.file("transcript.txt"));
         environment.insert("WADAPI_OUTBOX", folder.file("outbox.txt"));
+        // The winners database goes to its default place, inside the test's folder.
+        environment.insert("XDG_DATA_HOME", folder.path());
         process.setProcessEnvironment(environment);
         process.start(QUORVANE_RUNTIME_DIR "/quorvane-host", arguments);
     }
@@ -119,6 +122,10 @@ TEST(HostProgram, RunsAGameJudgesTheClaimsAndAnnouncesTheWinner) {
     ASSERT_EQ(host.sentTo("bob").size(), 1);
     EXPECT_TRUE(host.sentTo("bob").first().contains("no card registered"));
     EXPECT_EQ(host.sentTo("sunny"), QStringList());
+
+    auto book = WinnerDatabase::open(host.folder.file("quorvane-host/winners.sqlite"));
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<WinnerDatabase>>(book));
+    EXPECT_TRUE(std::get<std::unique_ptr<WinnerDatabase>>(book)->winnersSummary().contains("alice (1)"));
 }
 
 class HostProgramStop : public ::testing::TestWithParam<int> {};
