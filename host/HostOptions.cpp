@@ -121,7 +121,18 @@ QString checkServer(const QString& server, QString& channel) {
 void DescribeHostOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         "Runs bingo games in a chat channel: announces each game, calls the numbers, takes the "
-        "players' card registrations and judges their claims.");
+        "players' card registrations and judges their claims.\n"
+        "\n"
+        "Players message the host privately: help, card, calls, *** BINGO ***, *** JACKPOT ***, and\n"
+        "the registration B\u00A1ngo followed by the card's 25 numbers as two digits each with nothing\n"
+        "between them, column by column (B top to bottom, then I, N, G, O), the free centre as 99:\n"
+        "  B\u00A1ngo 01020304051617181920313299343546474849506162636465\n"
+        "\n"
+        "Channel operators and --admin nicks command it in the channel: !start [game], !stop,\n"
+        "!pause, !resume, !pace SECONDS, !game NAME, !winners. !pace takes from the fastest pace\n"
+        "the link lets calls out at to 3600 seconds.\n"
+        "\n"
+        "Each finished game (time, game, calls, winners) is kept in the --db SQLite file.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({serverOption(), nickOption(), gameOption(), storeOption(), jackpotOption(),
