@@ -104,7 +104,8 @@ TEST(HostProgram, RunsAGameJudgesTheClaimsAndAnnouncesTheWinner) {
         << host.process.readAllStandardError().toStdString();
     EXPECT_EQ(host.sentTo("#bingo").mid(0, 2), (QStringList{"*** Starting New Game ***", "This game: 1 Line"}));
 
-    // A card registered once the calls have begun plays from the next game.
+    // Registered once the calls have begun; judged in the next game, where
+    // the test knows every call that can complete it.
     host.say({"ESP from bob: *** BINGO ***", "sunny: good luck all",
               "ESP from alice: " + registrationOf(standardCard())});
     ASSERT_TRUE(host.waitFor([&] { return host.sentTo("#bingo").count("*** Starting New Game ***") == 2; }))
@@ -118,7 +119,7 @@ TEST(HostProgram, RunsAGameJudgesTheClaimsAndAnnouncesTheWinner) {
 
     ASSERT_TRUE(host.waitFor([&] { return host.sentTo("#bingo").contains("We have a winner: alice"); }))
         << host.process.readAllStandardError().toStdString();
-    EXPECT_EQ(host.sentTo("alice"), QStringList{replies::cardRegisteredForNextGame()});
+    EXPECT_EQ(host.sentTo("alice"), QStringList{replies::cardRegistered()});
     ASSERT_EQ(host.sentTo("bob").size(), 1);
     EXPECT_TRUE(host.sentTo("bob").first().contains("no card registered"));
     EXPECT_EQ(host.sentTo("sunny"), QStringList());
