@@ -137,7 +137,9 @@ QList<Outgoing> HostGame::hint(const QString& nick, const QString& message, Play
     return {answer(nick, replies::registrationHint(meant))};
 }
 
-void HostGame::playerRenamed(PlayerId player, const QString& nick) { cards_.rename(player, nick); }
+// Cards are kept by player and answers go to the nick each message comes
+// from, so a new nick needs no bookkeeping.
+void HostGame::playerRenamed(PlayerId, const QString&) {}
 
 void HostGame::playerLeft(PlayerId player) { cards_.forget(player); }
 
@@ -193,7 +195,7 @@ QList<Outgoing> HostGame::registration(PlayerId player, const QString& nick, con
     const auto checked = CheckRegistration(message);
     if (const QString* problem = std::get_if<QString>(&checked)) return {answer(nick, *problem)};
     // A card registered during a game can be completed by the calls after it only.
-    if (!cards_.registerCard(player, nick, std::get<CardNumbers>(checked), called_.size()))
+    if (!cards_.registerCard(player, std::get<CardNumbers>(checked), called_.size()))
         return {answer(nick, replies::hostFull())};
     return {answer(nick, replies::cardRegistered())};
 }

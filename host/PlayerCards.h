@@ -10,7 +10,6 @@
 #include "host/ClaimCheck.h"
 
 #include <QHash>
-#include <QString>
 
 // A player as the runner knows them: one number per user, kept across nick
 // changes, never given to anyone else.
@@ -27,20 +26,14 @@ public:
     };
 
     // False when the player is new and the host already holds the most cards.
-    bool registerCard(PlayerId player, const QString& nick, const CardNumbers& card, qsizetype callsBefore);
+    bool registerCard(PlayerId player, const CardNumbers& card, qsizetype callsBefore);
     // Null when the player has registered no card.
     const Registered* card(PlayerId player) const;
     // A new game begins: every card plays it from its first call.
     void startGame();
-    QString nick(PlayerId player) const;
-    void rename(PlayerId player, const QString& nick);
     void forget(PlayerId player);
     qsizetype size() const { return players_.size(); }
 
 private:
-    struct Player {
-        QString nick;
-        Registered registered;
-    };
-    QHash<PlayerId, Player> players_;
+    QHash<PlayerId, Registered> players_;
 };

@@ -323,3 +323,19 @@ TEST_F(HostGameTest, NothingTheHostSaysPrivatelyReadsAsACallOrAnAnnouncement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerCards, HoldAtMostTheirBoundAndRefuseOnlyNewcomersWhenFull) {
+    PlayerCards cards;
+    for (PlayerId player = 1; player <= PlayerCards::kMostPlayers; ++player)
+        ASSERT_TRUE(cards.registerCard(player, standardCard(), 0));
+
+    EXPECT_FALSE(cards.registerCard(PlayerCards::kMostPlayers + 1, standardCard(), 0));
+    EXPECT_TRUE(cards.registerCard(1, standardCard(), 3)) << "a player already known may register again";
+    cards.forget(2);
+    EXPECT_TRUE(cards.registerCard(PlayerCards::kMostPlayers + 1, standardCard(), 0));
+    EXPECT_EQ(cards.size(), PlayerCards::kMostPlayers);
+}
+
+}  // namespace
