@@ -28,6 +28,12 @@ bool builtInGameHeld(const BuiltInGame& game, const CardNumbers& card, const QSt
     for (qsizetype i = 0; i < callsBefore; ++i) marked.MarkNumber(called[i]);
     const bool heldAtRegistration = BuiltInGameWon(game, TallyLines(marked));
     if (heldAtRegistration) return callsBefore == 0;
+    // A count that only has to be reached stays reached: the card as it
+    // stands tells. Only an exact count needs each call looked at.
+    if (!game.exactly) {
+        for (qsizetype i = callsBefore; i < called.size(); ++i) marked.MarkNumber(called[i]);
+        return BuiltInGameWon(game, TallyLines(marked));
+    }
     for (qsizetype i = callsBefore; i < called.size(); ++i) {
         marked.MarkNumber(called[i]);
         if (BuiltInGameWon(game, TallyLines(marked))) return true;
