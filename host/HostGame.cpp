@@ -112,8 +112,10 @@ QList<Outgoing> HostGame::privateMessage(PlayerId player, const QString& nick, c
         for (const QString& line : replies::help()) lines.append(answer(nick, line));
         return lines;
     }
-    case PlayerRequest::Card:
-        return {answer(nick, replies::yourCard(cards_.latestCard(player)))};
+    case PlayerRequest::Card: {
+        const PlayerCards::Registered* registered = cards_.card(player);
+        return {answer(nick, replies::yourCard(registered ? &registered->card : nullptr))};
+    }
     case PlayerRequest::Calls:
         return {answer(nick, replies::calls(called_))};
     case PlayerRequest::ClaimMisspelt:
@@ -135,7 +137,9 @@ QList<Outgoing> HostGame::hint(const QString& nick, const QString& message, Play
     return {answer(nick, replies::registrationHint(meant))};
 }
 
-void HostGame::playerRenamed(PlayerId player, const QString& nick) { cards_.rename(player, nick); }
+// Cards are kept by player and answers go to the nick each message comes
+// from, so a new nick needs no bookkeeping.
+void HostGame::playerRenamed(PlayerId, const QString&) {}
 
 void HostGame::playerLeft(PlayerId player) { cards_.forget(player); }
 
@@ -143,11 +147,16 @@ QList<Outgoing> HostGame::claim(PlayerId player, const QString& nick, Time now) 
     if (phase_ == Phase::BeforeFirstGame) return {answer(nick, replies::noGameYet())};
     if (phase_ == Phase::Stopped) return {answer(nick, replies::noGameNow())};
     if (winners_.contains(player)) return {answer(nick, replies::alreadyWon())};
-    const ClaimCheck check = CheckClaim(game_, cards_.card(player), called_);
+    const PlayerCards::Registered* registered = cards_.card(player);
+    const CardNumbers* card = registered ? &registered->card : nullptr;
+    const qsizetype callsBefore = registered ? registered->callsBefore : 0;
+    const ClaimCheck check = CheckClaim(game_, card, called_, callsBefore);
     switch (check.verdict) {
     case ClaimVerdict::NoCard:
-        return {answer(nick, cards_.latestCard(player) ? replies::cardForNextGame() : replies::noCard())};
+        return {answer(nick, replies::noCard())};
     case ClaimVerdict::NotComplete:
+        if (callsBefore > 0 && CheckClaim(game_, card, called_).verdict == ClaimVerdict::Complete)
+            return {answer(nick, replies::completeBeforeRegistration(callsBefore))};
         return {answer(nick, replies::notComplete(game_.name, check.tally, called_.size()))};
     case ClaimVerdict::Complete:
         break;
@@ -174,9 +183,9 @@ QList<Outgoing> HostGame::jackpotClaim(PlayerId player, const QString& nick) {
     if (phase_ == Phase::BeforeFirstGame) return {answer(nick, replies::noGameYet())};
     if (phase_ == Phase::Stopped) return {answer(nick, replies::noGameNow())};
     if (jackpotWinners_.contains(player)) return {answer(nick, replies::alreadyWon())};
-    const CardNumbers* card = cards_.card(player);
-    if (!card) return {answer(nick, cards_.latestCard(player) ? replies::cardForNextGame() : replies::noCard())};
-    if (!CheckJackPot(*jackpot, *card, called_))
+    const PlayerCards::Registered* registered = cards_.card(player);
+    if (!registered) return {answer(nick, replies::noCard())};
+    if (!CheckJackPot(*jackpot, registered->card, called_, registered->callsBefore))
         return {answer(nick, replies::noJackpotYet(jackpot->name, called_.size()))};
     jackpotWinners_.append(player);
     return {toChannel(replies::jackpotWinner(nick))};
@@ -185,10 +194,10 @@ QList<Outgoing> HostGame::jackpotClaim(PlayerId player, const QString& nick) {
 QList<Outgoing> HostGame::registration(PlayerId player, const QString& nick, const QString& message) {
     const auto checked = CheckRegistration(message);
     if (const QString* problem = std::get_if<QString>(&checked)) return {answer(nick, *problem)};
-    const bool forNextGame = inProgress() && !called_.isEmpty();
-    if (!cards_.registerCard(player, nick, std::get<CardNumbers>(checked), forNextGame))
+    // A card registered during a game can be completed by the calls after it only.
+    if (!cards_.registerCard(player, std::get<CardNumbers>(checked), called_.size()))
         return {answer(nick, replies::hostFull())};
-    return {answer(nick, forNextGame ? replies::cardRegisteredForNextGame() : replies::cardRegistered())};
+    return {answer(nick, replies::cardRegistered())};
 }
 
 QList<Outgoing> HostGame::operatorCommand(const QString& nick, const QString& text, Time now) {

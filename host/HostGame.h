@@ -80,7 +80,6 @@ public:
     // a command that cannot be done is answered to the operator alone.
     QList<Outgoing> operatorCommand(const QString& nick, const QString& text, Time now);
 
-    bool paused() const { return paused_; }
     std::chrono::milliseconds pace() const { return timing_.pace; }
     const QString& gameName() const { return game_.name; }
 

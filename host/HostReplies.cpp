@@ -46,11 +46,11 @@ QString hostFull() { return "I hold as many cards as I can; your card is not reg
 
 QString back(const QStringList& called) { return "Back. " + calls(called); }
 
-QString cardRegisteredForNextGame() {
-    return "Card registered for the next game: this game's calls have begun. Good luck!";
+QString completeBeforeRegistration(qsizetype callsBefore) {
+    return QString("No Bingo: your card was registered after %1 of this game, and only a later call can "
+                   "complete it.")
+        .arg(count(static_cast<int>(callsBefore), "call", "calls"));
 }
-
-QString cardForNextGame() { return "Your card plays from the next game; this one began before you registered it."; }
 
 QString noGameNow() { return "No game is under way; the host is stopped until an operator starts a game."; }
 

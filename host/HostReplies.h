@@ -23,8 +23,7 @@ QString alreadyWon();
 QString noGameYet();
 QString noJackpot(const QString& game);
 QString hostFull();
-QString cardRegisteredForNextGame();
-QString cardForNextGame();
+QString completeBeforeRegistration(qsizetype callsBefore);
 QString noGameNow();
 QString noJackpotYet(const QString& jackpot, qsizetype calls);
 

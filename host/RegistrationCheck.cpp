@@ -103,7 +103,7 @@ QString MeantRegistration(const QString& text) {
         const QString word = token.captured();
         if (word.front().isDigit()) {
             // A run of digits is read two by two, as a registration writes them.
-            if (word.size() > 2 && word.size() % 2 != 0) return {};
+            if (word.size() > 2 && (word.size() % 2 != 0 || word.size() > 2 * kCellCount)) return {};
             if (word.size() <= 2) numbers.append(word.rightJustified(2, u'0'));
             else
                 for (qsizetype i = 0; i < word.size(); i += 2) numbers.append(word.sliced(i, 2));
@@ -112,6 +112,7 @@ QString MeantRegistration(const QString& text) {
         } else {
             return {};
         }
+        if (numbers.size() > kCellCount) return {};
     }
     if (numbers.size() == kCellCount - 1) numbers.insert(kCentreCell, kFreeCentre);
     if (numbers.size() != kCellCount) return {};

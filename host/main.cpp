@@ -6,13 +6,18 @@
 #include "host/ChatSettings.h"
 #include "host/HostOptions.h"
 #include "host/HostRunner.h"
+#include "host/LoadHostGames.h"
 #include "host/PaceLimit.h"
+#include "host/WinnerDatabase.h"
 #include "host/StopSignals.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <variant>
 
@@ -44,6 +49,14 @@ int main(int argc, char** argv) {
     const wadapi::IrcSettings& settings = std::get<wadapi::IrcSettings>(irc);
     if (const QString problem = PaceProblem(options.pace, settings); !problem.isEmpty())
         return refuse(problem, kUsageError);
+    auto loaded = LoadHostGames(options);
+    if (const QString* problem = std::get_if<QString>(&loaded)) return refuse(*problem, kUsageError);
+    HostGames& games = std::get<HostGames>(loaded);
+    auto opened = WinnerDatabase::open(options.database, &QDateTime::currentDateTime, [](const QString& text) {
+        std::fprintf(stderr, "quorvane-host: %s\n", qPrintable(text));
+    });
+    if (const QString* problem = std::get_if<QString>(&opened)) return refuse(*problem, kUsageError);
+    std::shared_ptr<WinnerBook> winners = std::move(std::get<std::unique_ptr<WinnerDatabase>>(opened));
 
     // Watched from here on; a signal is taken once the event loop runs.
     const StopSignals stopSignals([](int signal) {
@@ -54,13 +67,14 @@ int main(int argc, char** argv) {
     // An operator's !pace is held to what flood control lets out, as --pace is.
     const HostTiming timing{options.pace, options.pause,
                             std::max(FastestPace(settings), std::chrono::milliseconds(10))};
-    HostGame game({options.channel, GameCatalogue(), QLatin1String(options.game->name), timing},
+    const QString firstGame = games.firstGame;
+    HostGame game({options.channel, std::move(games.catalogue), firstGame, timing, winners},
                   std::mt19937(std::random_device{}()));
     HostRunner runner(settings, std::move(game), options.admins);
     QString problem;
     if (!runner.start(problem)) return refuse("the IRC link did not start: " + problem, kChatLinkError);
     runner.log(QString("hosting \"%1\" in %2 as %3, a call every %4 s")
-                   .arg(QLatin1String(options.game->name), options.channel, options.nick)
+                   .arg(firstGame, options.channel, options.nick)
                    .arg(static_cast<double>(options.pace.count()) / 1000.0));
     const int status = QCoreApplication::exec();
     runner.stop();

@@ -251,17 +251,22 @@ TEST_F(HostGameTest, ACardCompletedByTheSameCallsSharesTheWinAndNobodyWinsTwice)
     EXPECT_EQ(chat.filter("We have a winner").size(), 2);
 }
 
-TEST_F(HostGameTest, ACardRegisteredAfterTheFirstCallPlaysFromTheNextGame) {
+TEST_F(HostGameTest, ACardRegisteredDuringAGameIsCompletedOnlyByTheCallsAfterIt) {
     playCalls(line.completedAfter);
 
-    EXPECT_EQ(from("alice", winningRegistration()),
-              (QList<Outgoing>{answer("alice", replies::cardRegisteredForNextGame())}));
-    EXPECT_EQ(from("alice", Claim), (QList<Outgoing>{answer("alice", replies::cardForNextGame())}));
-    EXPECT_EQ(from("alice", "card"), (QList<Outgoing>{answer("alice", replies::yourCard(&line.card))}));
+    // A card made up of the numbers already called.
+    EXPECT_EQ(from("mallory", winningRegistration()), (QList<Outgoing>{answer("mallory", replies::cardRegistered())}));
+    EXPECT_EQ(from("mallory", Claim),
+              (QList<Outgoing>{answer("mallory", replies::completeBeforeRegistration(line.completedAfter))}));
+    EXPECT_EQ(game.phase(), HostGame::Phase::Calling);
 
-    playCalls(75 - line.completedAfter);
-    ASSERT_EQ(advanceTo(now + Pause).size(), 3) << "no winner, and the next game";
-    playCalls(75);
+    // A card registered late that a later call completes wins.
+    from("alice", registrationOf(standardCard()));
+    const HostedGame oneLine = *GameCatalogue().find("1 Line");
+    const CardNumbers card = standardCard();
+    const qsizetype registeredAfter = game.calledNumbers().size();
+    while (CheckClaim(oneLine, &card, game.calledNumbers(), registeredAfter).verdict != ClaimVerdict::Complete)
+        playCalls(1);
     EXPECT_EQ(from("alice", Claim), (QList<Outgoing>{channelLine("We have a winner: alice")}));
 }
 
@@ -315,6 +320,22 @@ TEST_F(HostGameTest, NothingTheHostSaysPrivatelyReadsAsACallOrAnAnnouncement) {
     EXPECT_EQ(digest.announcers, QStringList{"Host"});
     EXPECT_EQ(digest.calls, game.calledNumbers());
     EXPECT_GE(chat.filter("ESP from Host: ").size(), 15);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerCards, HoldAtMostTheirBoundAndRefuseOnlyNewcomersWhenFull) {
+    PlayerCards cards;
+    for (PlayerId player = 1; player <= PlayerCards::kMostPlayers; ++player)
+        ASSERT_TRUE(cards.registerCard(player, standardCard(), 0));
+
+    EXPECT_FALSE(cards.registerCard(PlayerCards::kMostPlayers + 1, standardCard(), 0));
+    EXPECT_TRUE(cards.registerCard(1, standardCard(), 3)) << "a player already known may register again";
+    cards.forget(2);
+    EXPECT_TRUE(cards.registerCard(PlayerCards::kMostPlayers + 1, standardCard(), 0));
+    EXPECT_EQ(cards.size(), PlayerCards::kMostPlayers);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
             if (name.startsWith("WADAPI_")) environment.remove(name);
         // No settings file of the user running the tests.
         environment.insert("XDG_CONFIG_HOME", folder.file("config"));
+        // The winners database goes to its default place, inside the test's folder.
+        environment.insert("XDG_DATA_HOME", folder.path());
         for (const QString& setting : settings) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         process.setProcessEnvironment(environment);
         process.start(QUORVANE_RUNTIME_DIR "/quorvane-host", arguments);

@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayerRequest::RegistrationMisspelt, Standard},
         RequestCase{"Chat", "hello host, nice game", PlayerRequest::Other},
         RequestCase{"AFewNumbers", "I need 7 and 12", PlayerRequest::Other},
-        RequestCase{"ALongNumber", "bingo 0102030405", PlayerRequest::ClaimMisspelt}),
+        RequestCase{"ALongNumber", "bingo 0102030405", PlayerRequest::ClaimMisspelt},
+        RequestCase{"AHugeRunOfDigits", QString(100000, u'7'), PlayerRequest::Other}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

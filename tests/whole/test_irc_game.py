@@ -52,7 +52,8 @@ class IrcGame(WholeProgramTest):
     def start_host(self):
         env = self.sandbox.environment(**self.irc_settings(WADAPI_IRC_RATE="0"))
         argv = [harness.runtime_dir() / "quorvane-host", "--server", self.host_tap.url(CHANNEL),
-                "--nick", HOST, "--game", "1 Line", "--pace", PACE]
+                "--nick", HOST, "--game", "1 Line", "--pace", PACE,
+                "--db", self.sandbox.root / "winners.sqlite"]
         host = Program(argv, cwd=self.sandbox.root, env=env).start()
         self.runs.append(host)
         return host
