@@ -17,14 +17,22 @@
 //                     chat link decodes the new tail. The file is put back
 //                     to its first size once it has grown by a twentieth,
 //                     followed by an untimed poll, so the size stays put.
+//   BM_PollAwaitingReply  as BM_PollUnchanged, but a claim went to a host
+//                     who has not answered and whose last line lies far back
+//                     (here: nowhere in the chat), so every poll also looks
+//                     for the answer.
+//   BM_PollAppendedLine  one chat line is appended before every poll
+//                     (untimed); otherwise as BM_PollGrowing.
 //   BM_CountLineBreaks  the baseline: one memchr pass counting CR LF over
 //                     the same bytes in memory.
+//   BM_CountLineBreaksInOneLine  the same over one appended line's bytes.
 // BM_SessionStartUp: constructing the session and startUp() (a new card, the
 // chat link, the game names) with a 1,000-game Bingo store in its folder.
 
 #include "BenchFixtures.h"
 
 #include "chat/CallRegistry.h"
+#include "chat/ChatLink.h"
 #include "chat/WadapiLibrary.h"
 #include "games/GameStore.h"
 #include "platform/RandomSource.h"
@@ -105,6 +113,30 @@ struct PollRig {
         state.counters["called"] = double(session->registry().CalledNumbers().size());
         state.SetBytesProcessed(state.iterations() * transcript.size());
     }
+
+    // As report(), for a rig whose one claim was sent on purpose.
+    void reportAfterOurClaim(benchmark::State& state) const {
+        QFile outbox(folder.filePath(QStringLiteral("outbox.txt")));
+        if (!outbox.open(QIODevice::ReadOnly) || outbox.readAll().count('\n') != 1)
+            state.SkipWithError("a poll claimed; the game must stay open");
+        state.counters["called"] = double(session->registry().CalledNumbers().size());
+        state.SetBytesProcessed(state.iterations() * transcript.size());
+    }
+
+    // Appends `lines` chat lines to the transcript file; once it has grown by
+    // `limit` lines, puts it back to its first size first, with an untimed
+    // poll so the link re-reads the shorter text once. False when the file
+    // cannot be written.
+    bool grow(ChatWriter& more, int lines, int limit) {
+        if (grown + lines > limit) {
+            if (!WriteBytes(transcriptPath, transcript)) return false;
+            session->PollCycle();
+            grown = 0;
+        }
+        grown += lines;
+        return Append(transcriptPath, more.lines(lines));
+    }
+    int grown = 0;
 };
 
 void BM_PollUnchanged(benchmark::State& state) {
@@ -117,29 +149,43 @@ void BM_PollUnchanged(benchmark::State& state) {
     rig.report(state);
 }
 
-void BM_PollGrowing(benchmark::State& state) {
+void BM_PollAwaitingReply(benchmark::State& state) {
     PollRig rig;
-    const int lines = int(state.range(0));
-    if (const QString problem = rig.setUp(lines); !problem.isEmpty())
+    if (const QString problem = rig.setUp(int(state.range(0))); !problem.isEmpty())
+        return state.SkipWithError(qPrintable(problem));
+    if (!Backdate(rig.transcriptPath)) return state.SkipWithError("cannot set the file time");
+    rig.session->PollCycle();
+    // Nobody in the chat is called so: our line to this host is nowhere in it.
+    rig.session->setHostText(QStringLiteral("QuietHost"));
+    rig.session->claimJackpot();
+    if (rig.session->chat().DapiStatus() != u"0") return state.SkipWithError("the claim did not go out");
+    for (auto _ : state) rig.session->PollCycle();
+    rig.reportAfterOurClaim(state);
+}
+
+// Polls a chat that has `perPoll` lines appended before every poll
+// (untimed), up to `growthLimit` lines in all before the rig starts over.
+void PollAfterAppending(benchmark::State& state, int perPoll, int growthLimit) {
+    PollRig rig;
+    if (const QString problem = rig.setUp(int(state.range(0))); !problem.isEmpty())
         return state.SkipWithError(qPrintable(problem));
     rig.session->PollCycle();
     ChatWriter more(2);
-    const int growthLimit = std::max(lines / 20, kLinesPerAppend);
-    int grown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (grown + kLinesPerAppend > growthLimit) {
-            WriteBytes(rig.transcriptPath, rig.transcript);
-            rig.session->PollCycle();  // the link re-reads the shorter text once
-            grown = 0;
-        }
-        if (!Append(rig.transcriptPath, more.lines(kLinesPerAppend)))
-            return state.SkipWithError("cannot append to the transcript");
-        grown += kLinesPerAppend;
+        if (!rig.grow(more, perPoll, growthLimit)) return state.SkipWithError("cannot append to the transcript");
         state.ResumeTiming();
         rig.session->PollCycle();
     }
     rig.report(state);
+}
+
+void BM_PollGrowing(benchmark::State& state) {
+    PollAfterAppending(state, kLinesPerAppend, std::max(int(state.range(0)) / 20, kLinesPerAppend));
+}
+
+void BM_PollAppendedLine(benchmark::State& state) {
+    PollAfterAppending(state, 1, std::max(int(state.range(0)) / 20, 1));
 }
 
 std::size_t CountLineBreaks(const char* data, std::size_t size) {
@@ -157,6 +203,14 @@ void BM_CountLineBreaks(benchmark::State& state) {
     if (CountLineBreaks(transcript.constData(), std::size_t(transcript.size())) != std::size_t(state.range(0)))
         state.SkipWithError("the baseline miscounted");
     state.SetBytesProcessed(state.iterations() * transcript.size());
+}
+
+// One chat line as the appended-line poll adds it.
+void BM_CountLineBreaksInOneLine(benchmark::State& state) {
+    const QByteArray line = ChatWriter(2).lines(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountLineBreaks(line.constData(), std::size_t(line.size())));
+    state.SetBytesProcessed(state.iterations() * line.size());
 }
 
 void BM_SessionStartUp(benchmark::State& state) {
@@ -188,7 +242,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_PollUnchanged)->Apply(Sizes);
 BENCHMARK(BM_PollGrowing)->Apply(Sizes);
+BENCHMARK(BM_PollAwaitingReply)->Apply(Sizes);
+BENCHMARK(BM_PollAppendedLine)->Apply(Sizes);
 BENCHMARK(BM_CountLineBreaks)->Apply(Sizes);
+BENCHMARK(BM_CountLineBreaksInOneLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SessionStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,8 +8,10 @@
 #
 # What runs (bench/PollBench.cpp): one poll of the real program path (the
 # session over the real libwadapi.so in its file room) on transcripts of 1k,
-# 10k and 100k chat lines, unchanged and growing between polls; a memchr
-# pass counting CR LF over the same bytes as the baseline; the session's
+# 10k and 100k chat lines, unchanged and growing between polls, waiting for
+# the host's answer to a claim, and with one line appended before each; a
+# memchr pass counting CR LF over the same bytes (and over one line's) as the
+# baseline; the session's
 # start-up with a 1,000-game store. Each is repeated and the median is used.
 # Then the claim latency on a real IRC server (scripts/measure_claim_latency.py,
 # about five minutes): the real program wins 30 "1 Line" games against
@@ -76,6 +78,29 @@ for case in ("Unchanged", "Growing"):
         against = scaling / base_scaling
         print(f"  {case}: scaling poll(100k)/poll(10k) = {scaling:.2f}, baseline's own {base_scaling:.2f}; "
               f"poll/baseline scaling = {against:.2f} (target <= 1.5: {verdict(against, 1.5)})")
+
+# The two rows of a poll that reads only what changed: waiting for the
+# host's answer over an unchanged chat, and one line appended.
+line = median.get("BM_CountLineBreaksInOneLine")
+waiting = {n: median.get(f"BM_PollAwaitingReply/{n}") for n in sizes}
+appended = {n: median.get(f"BM_PollAppendedLine/{n}") for n in sizes}
+print("\nPolls against memchr over the whole text and over the new bytes (median CPU us)")
+print(f"{'case':<14} {'lines':>7} {'poll':>10} {'whole':>9} {'new':>7} {'poll/whole':>11}")
+for case, polls in (("AwaitingReply", waiting), ("AppendedLine", appended)):
+    for n in sizes:
+        if not polls[n] or not base[n] or not line:
+            continue
+        print(f"{case:<14} {n:>7} {polls[n][0]:>10.1f} {base[n][0]:>9.1f} {line[0]:>7.3f} "
+              f"{polls[n][0] / base[n][0]:>11.2f}")
+if waiting[100000] and base[100000]:
+    ratio = waiting[100000][0] / base[100000][0]
+    print(f"  AwaitingReply: poll/whole-text memchr at 100k = {ratio:.2f} (target <= 2: {verdict(ratio, 2)})")
+if appended[100000] and appended[10000] and base[100000] and base[10000]:
+    growth = appended[100000][0] / appended[10000][0]
+    base_growth = base[100000][0] / base[10000][0]
+    print(f"  AppendedLine: growth 10k -> 100k = {growth:.2f}, memchr's own {base_growth:.2f} "
+          f"(target: no worse: {verdict(growth, base_growth)})")
+
 start = median.get("BM_SessionStartUp")
 if start:
     print(f"\nSession start-up with a 1,000-game store: {start[0] / 1000:.2f} ms CPU, {start[1] / 1000:.2f} ms wall")

@@ -15,10 +15,15 @@ packages=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libssl-dev ngircd openssl
+  # scripts/compare_irssi.sh measures the program beside a real IRC client.
+  irssi
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
   libxkbcommon-x11-0 libxcb-cursor0
   python3-pyatspi at-spi2-core dbus dbus-x11
-  dpkg-dev appstream
+  dpkg-dev appstream lintian
+  # Translations: lupdate and lrelease with their CMake package, and Qt's own
+  # texts (dialog buttons) in the players' languages.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

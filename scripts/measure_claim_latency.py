@@ -18,6 +18,10 @@ only the host's own reading of its chat.
 A game counts only when auto mode was on before its completing call; games
 where the re-arming came too late are reported and left out.
 
+With --chatter N, other players (scripts/compare_irssi.py's caller, under
+other nicks, chatter only, no calls) fill the channel with N lines a second
+for the whole run, so the claim is measured in a busy channel.
+
 Run with Debian's /usr/bin/python3 (it has the accessibility bindings); it
 starts itself again on an X display and in a D-Bus session of its own.
 `make bench` runs it through scripts/bench.sh.
@@ -54,6 +58,8 @@ def parse_arguments():
     parser.add_argument("--program-folder", default=str(ROOT / "build" / "bench" / "bin"),
                         help="folder of quorvane, quorvane-host and libwadapi.so "
                              "(build/bench/bin)")
+    parser.add_argument("--chatter", type=float, default=0,
+                        help="lines a second of other players' chatter in the channel (0)")
     parser.add_argument("--max-games", type=int, default=0,
                         help="give up after this many games (default: twice --games plus 10)")
     options = parser.parse_args()
@@ -80,8 +86,15 @@ class Bench:
         self.player_tap = Tap(self.server.port, "player")
         self.host_tap = Tap(self.server.port, "host")
         self.programs = []
+        self.chatter = None
+        self.chatting = None
+        self.in_program = []
 
     def close(self):
+        if self.chatter:
+            self.chatter.stop.set()
+            self.chatting.join()
+            self.chatter.close()
         for program in self.programs:
             program.stop()
         for tap in (self.player_tap, self.host_tap):
@@ -111,7 +124,24 @@ class Bench:
                        cwd=self.sandbox.root, env=self.environment(WADAPI_IRC_RATE="0")).start()
         self.programs.append(host)
         wait_until(lambda: self.announcements(), 60, "the host's first announcement")
+        if self.options.chatter:
+            self.start_chatter()
         return me
+
+    def start_chatter(self):
+        """Other players talking at --chatter lines a second until close()."""
+        import threading  # pylint: disable=import-outside-toplevel
+        from compare_irssi import Caller  # pylint: disable=import-outside-toplevel
+        # Two connections: the server takes five at most from one address.
+        self.chatter = Caller(self.server.port, nick="Chatter", senders=2, calls=False)
+        self.chatter.stop = threading.Event()
+
+        def talk():
+            while not self.chatter.stop.is_set():
+                self.chatter.speak(self.options.chatter, 1.0)
+
+        self.chatting = threading.Thread(target=talk, daemon=True)
+        self.chatting.start()
 
     def announcements(self):
         return [line for line in self.host_tap.lines("up")
@@ -135,11 +165,14 @@ class Bench:
         time auto mode was seen on, or None when the game announced at
         `start` was won before it could be seen (a loaded machine)."""
         if not first:
-            me.press("Clear Card")
             # The press is carried out after it returns; the game chosen
-            # below must not be cleared by it.
-            new_card = me.find("push button", name="New Card")
-            wait_until(lambda: player.enabled(new_card), STEP, '"New Card" to be enabled by Clear Card')
+            # below must not be cleared by it. "New Card" is enabled by the
+            # win already, so the count of numbers called, which the clear
+            # sets back, tells that it was carried out.
+            called = me.label_beside("Numbers Called")
+            before = int(text_of(called) or 0)
+            me.press("Clear Card")
+            wait_until(lambda: int(text_of(called) or 0) < before, STEP, "Clear Card to be carried out")
         selector = me.find("combo box", label="Bingo Game:")
         me.set_text(selector, GAME, confirm=True)
         wait_until(lambda: text_of(selector) == GAME, STEP, f'the selector to read "{GAME}"')
@@ -192,7 +225,20 @@ class Bench:
             return None, "no claim after the completing call"
         if armed >= completing.time:
             return None, "re-armed after the completing call"
-        return claims[0].time - completing.time, f"call {index + 1}"
+        return claims[0].time - completing.time, f"call {index + 1}{self.inside(completing)}"
+
+    def inside(self, completing):
+        """The program's own share, from the player's tap: the completing
+        call reaching the program to the claim leaving it."""
+        arrived = [line for line in self.player_tap.lines("down")
+                   if line.time >= completing.time and line.sender == HOST
+                   and line.is_privmsg(CHANNEL) and line.trailing == completing.trailing]
+        left = [line for line in self.player_tap.lines("up")
+                if arrived and line.time >= arrived[0].time and line.is_privmsg(HOST, CLAIM)]
+        if not left:
+            return ""
+        self.in_program.append(left[0].time - arrived[0].time)
+        return f", in the program {1000 * (left[0].time - arrived[0].time):.2f} ms"
 
     def run(self):
         me = self.start()
@@ -235,6 +281,11 @@ def main():
           f"call reaching the server to claim reaching the server:")
     print(f"  median {median:.2f} ms (target <= 15 ms: {verdict}), 90th percentile {p90:.2f} ms, "
           f"min {min(latencies) * 1000:.2f} ms, max {max(latencies) * 1000:.2f} ms")
+    if bench.in_program:
+        inside = [value * 1000 for value in bench.in_program]
+        print(f"  in the program (call reaching it to claim leaving it): median "
+              f"{statistics.median(inside):.2f} ms, 90th percentile {percentile(inside, 0.9):.2f} ms "
+              f"(target <= 15 ms at 1,000 lines/s)")
     sys.exit(0 if len(latencies) >= options.games else 1)
 
 

@@ -72,8 +72,10 @@ class Sandbox:
     def environment(self):
         env = {k: v for k, v in os.environ.items()
                if not k.startswith("WADAPI_") and k != "QT_QPA_PLATFORM"}
+        # The player's preferences stay in the sandbox: a measurement never
+        # starts from a host or game remembered from another run.
         env.update(WADAPI_ROOM="file", WADAPI_TRANSCRIPT=str(self.transcript),
-                   WADAPI_OUTBOX=str(self.outbox))
+                   WADAPI_OUTBOX=str(self.outbox), XDG_CONFIG_HOME=str(self.root / "config"))
         return env
 
     def remove(self):

@@ -33,7 +33,10 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from measure_common import Sandbox, SetupError, load_line, program_folder  # noqa: E402
 
-TITLE = "Bingo Card"
+# The main window's title in each language the program speaks; the program
+# is measured with its translations loaded, as a German or Spanish desktop
+# starts it.
+TITLES = {"en": "Bingo Card", "de": "Bingokarte", "es": "Cartón de bingo"}
 BARE_TITLE = "Bare Window"
 STORE_GAMES = 1000
 TARGET_TIME_RATIO = 1.5
@@ -150,6 +153,9 @@ def main():
     parser.add_argument("--store-games", type=int, default=STORE_GAMES,
                         help=f"games in the Bingo store (default {STORE_GAMES}); "
                         "0 starts with the starter stores a player first gets")
+    parser.add_argument("--language", choices=sorted(TITLES), default="de",
+                        help="the desktop's language (LANGUAGE) for both windows; default de, "
+                        "so the program loads its translations and Qt's")
     args = parser.parse_args()
 
     try:
@@ -164,13 +170,14 @@ def main():
     except subprocess.CalledProcessError as error:
         print(f"measure_startup: cannot build the bare window: {error}", file=sys.stderr)
         return 1
-    program = ([str(sandbox.program)], TITLE, sandbox.root, sandbox.environment())
-    baseline = ([str(bare)], BARE_TITLE, scratch, sandbox.environment())
+    environment = dict(sandbox.environment(), LANGUAGE=args.language)
+    program = ([str(sandbox.program)], TITLES[args.language], sandbox.root, environment)
+    baseline = ([str(bare)], BARE_TITLE, scratch, environment)
     watcher = MapWatcher()
     time.sleep(0.5)  # let xev select its events before the first start
     try:
         store = f"{args.store_games}-game store" if args.store_games else "starter stores"
-        print(f"measure_startup: {source}/quorvane, {store}; {load_line()}")
+        print(f"measure_startup: {source}/quorvane, {store}, LANGUAGE={args.language}; {load_line()}")
         one_start(*program, watcher)  # warm-up: file caches, fonts
         one_start(*baseline, watcher)
         runs = []

@@ -8,7 +8,10 @@
 # make build) and the bench preset's file tool:
 #
 #   cmake --preset bench && cmake --build --preset bench
-#   ./scripts/measure_startup.sh [--runs N] [--program-folder DIR] [--store-games N]
+#   ./scripts/measure_startup.sh [--runs N] [--program-folder DIR] [--store-games N] [--language de]
+#
+# The program is measured in German by default, with its translations and
+# Qt's loaded; --language en measures it without.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Several people share this machine: start the search for a free display at a

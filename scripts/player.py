@@ -412,6 +412,19 @@ def edit_part(acc):
     return None
 
 
+def card_text(spoken):
+    """The text a card cell holds ("03", "FS", "" while empty), from the name
+    a screen reader speaks for it ("B 3, marked", "free space, marked",
+    "B, empty"); None for a name that is not a card cell's."""
+    name = spoken.split(",", 1)[0]
+    if name == "free space":
+        return "FS"
+    if re.fullmatch(r"[BINGO]", name) and spoken.startswith(name + ", empty"):
+        return ""
+    match = re.fullmatch(r"[BINGO] (\d{1,2})", name)
+    return f"{int(match.group(1)):02d}" if match else None
+
+
 class Player:
     """The accessibility side of one running program."""
 
@@ -686,8 +699,7 @@ class Player:
         for frame in frames:
             cells = {}
             for acc in self.find_all("label", root=frame):
-                text = name_of(acc)
-                if re.fullmatch(r"\d{1,2}|FS", text):
+                if card_text(name_of(acc)) is not None:
                     x, y, _, _ = extents(acc)
                     cells.setdefault((x, y), acc)  # an overlay repeats the cell beneath
             if len(cells) != 25:
@@ -704,7 +716,7 @@ class Player:
         """The 25 cell texts of the card in CellIndex order (see card_cells),
         or None when they cannot be made out."""
         cells = self.card_cells(frame_caption)
-        return None if cells is None else [name_of(cell) for cell in cells]
+        return None if cells is None else [card_text(name_of(cell)) for cell in cells]
 
     def card_colours(self, cells, window_title="Bingo Card"):
         """The background colour of each given cell as it is on screen now,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of every window mid-game, in the light and the dark Fusion
-# palette at scales 1 and 2, into build/screenshots/; the two at scale 1.5
-# that the README shows go to docs/.
+# palette at scales 1, 1.5 and 2, in English into build/screenshots/ and in
+# German into build/screenshots/de/; the two English ones at scale 1.5 that
+# the README shows go to docs/.
 #
 #   ./scripts/screenshots.sh
 set -euo pipefail
@@ -19,17 +20,22 @@ cp "$root"/build/default/bin/{libwadapi.so,Quorvane.bak,JackPotCrd.bak} "$work"/
   printf 'Ann: good luck everyone\r\n'
   for call in "B - 3 " "I - 17" "N - 40" "G - 52" "O - 68" "B - 11" "I - 24" "N - 33" \
               "G - 58" "O - 71" "B - 9 " "I - 29" "N - 44" "G - 47" "O - 62" "B - 5 " \
-              "I - 21" "N - 38" "G - 55" "O - 66" "B - 14" "I - 19" "N - 31" "G - 49"; do
+              "I - 21" "N - 38" "G - 55" "O - 66" "B - 14" "I - 19" "N - 31" "G - 49" \
+              "G - 54" "O - 65"; do
     printf 'DemoHost:  %s\r\n' "$call"
   done
 } > "$work/transcript.txt"
 
 export QT_QPA_PLATFORM=offscreen WADAPI_ROOM=file WADAPI_TRANSCRIPT=$work/transcript.txt
 shots=$root/build/screenshots
-for scale in 1 1.5 2; do
-  for palette in light dark; do
-    mkdir -p "$shots/$palette-$scale"
-    QT_SCALE_FACTOR=$scale "$tool" "$work" "$shots/$palette-$scale" "$palette"
+for language in en de; do
+  folder=$shots
+  [ "$language" = en ] || folder=$shots/$language
+  for scale in 1 1.5 2; do
+    for palette in light dark; do
+      mkdir -p "$folder/$palette-$scale"
+      LANGUAGE=$language QT_SCALE_FACTOR=$scale "$tool" "$work" "$folder/$palette-$scale" "$palette"
+    done
   done
 done
 mkdir -p "$root/docs"

@@ -32,6 +32,7 @@ void ChatHistory::keepWithinBudget() {
 
 void ChatHistory::dropFront(std::size_t cut) {
     text_.eraseFront(cut);
+    ++lineage_;
     while (!gameStarts_.empty() && gameStarts_.front() < cut) gameStarts_.pop_front();
     for (std::size_t& start : gameStarts_) start -= cut;
 }

@@ -6,6 +6,7 @@
 #include "PrefixedText.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     void addGameStart(std::string_view line);
 
     const PrefixedText& text() const { return text_; }
+    // Changes whenever the front of the text is cut.
+    std::uint64_t lineage() const { return lineage_; }
 
 private:
     void dropOldestGame();
@@ -31,6 +34,7 @@ private:
     std::size_t keptGames_;
     std::size_t maxBytes_;
     PrefixedText text_;
+    std::uint64_t lineage_ = 0;
     std::deque<std::size_t> gameStarts_;  // offsets of the lines that opened a game
 };
 

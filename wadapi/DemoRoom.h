@@ -22,6 +22,7 @@ public:
     // The message shows in the chat as "ESP to <target>: <text>"; the host
     // answers the ones sent to it.
     bool send(std::string_view target, std::string_view text) override;
+    std::optional<std::uint64_t> lineage() const override { return history_.lineage(); }
 
 private:
     using Clock = std::chrono::steady_clock;

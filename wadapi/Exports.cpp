@@ -32,6 +32,10 @@ WADAPI_EXPORT void DapiGetAllText(const char*) {
     wadapi::Link::instance().getAllText();
 }
 
+WADAPI_EXPORT std::int16_t DapiGetTextSince(const char*, std::int64_t from) {
+    return wadapi::Link::instance().getTextSince(from);
+}
+
 WADAPI_EXPORT const char* WadapiLastError() { return wadapi::Link::instance().lastError().c_str(); }
 
 WADAPI_EXPORT const char* WadapiRoomState() { return wadapi::Link::instance().roomState().c_str(); }

@@ -80,12 +80,12 @@ bool FileRoom::readTranscript(std::uintmax_t measuredSize) {
 // transcript written with LF alone, or holding a NUL, would lose lines.
 bool FileRoom::shapeAsChatText() {
     const std::string_view raw = text_.view();
+    // Searched for with find (memchr), not byte by byte: the file is read
+    // afresh whenever it changed, so this runs over the whole chat often.
     std::size_t loneLineFeeds = 0;
-    bool hasNul = false;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) ++loneLineFeeds;
-        hasNul = hasNul || raw[i] == '\0';
-    }
+    for (std::size_t at = raw.find('\n'); at != std::string_view::npos; at = raw.find('\n', at + 1))
+        loneLineFeeds += at == 0 || raw[at - 1] != '\r';
+    const bool hasNul = raw.find('\0') != std::string_view::npos;
     if (loneLineFeeds == 0 && !hasNul) return true;
     if (raw.size() + loneLineFeeds > PrefixedText::MaxSize) return false;
     std::string shaped;

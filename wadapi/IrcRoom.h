@@ -41,6 +41,7 @@ public:
     const PrefixedText* allText() override;
     // Command 2's target may be a nick or the channel ("#bingo").
     bool send(std::string_view target, std::string_view text) override;
+    std::optional<std::uint64_t> lineage() const override { return history_.lineage(); }
     std::optional<RoomState> state() const override { return connection_->state(); }
 
 private:

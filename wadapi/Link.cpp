@@ -46,6 +46,7 @@ std::int16_t Link::init(WadapiStatusCallback status, WadapiMessageCallback messa
     message_ = message;
     text_ = text;
     room_.reset();
+    deliveredLineage_.reset();
     lastError_.clear();
     const Settings settings = readSettings();
     roomKind_ = settings.room;
@@ -104,10 +105,31 @@ void Link::getAllText() {
     const PrefixedText* text = status == Success ? room_->allText() : nullptr;
     if (text) {
         deliverText(*text);
+        deliveredLineage_ = room_->lineage();
         report(Success);
     } else {
         report(status == Success ? Failure : status);
     }
+}
+
+std::int16_t Link::getTextSince(std::int64_t from) {
+    constexpr std::int16_t Delivered = 1, NotDelivered = 0, NotOffered = -1;
+    if (room_ && !room_->lineage()) {
+        report(Success);
+        return NotOffered;
+    }
+    const std::string_view status = openingStatus();
+    const PrefixedText* text = status == Success ? room_->allText() : nullptr;
+    if (!text) {
+        report(status == Success ? Failure : status);
+        return NotDelivered;
+    }
+    const std::optional<std::uint64_t> lineage = room_->lineage();
+    const bool follows = deliveredLineage_ && lineage == deliveredLineage_ && from >= 0 &&
+                         static_cast<std::uint64_t>(from) <= text->size();
+    if (follows) deliverText(PrefixedText(text->view().substr(static_cast<std::size_t>(from))));
+    report(Success);
+    return follows ? Delivered : NotDelivered;
 }
 
 // The script's entry is used up by every operation, busy room or not.

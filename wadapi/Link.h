@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
     void registerApp();
     void communicate(std::int16_t command, std::string_view target, std::string_view text);
     void getAllText();
+    // DapiGetTextSince's answer; see wadapi.h.
+    std::int16_t getTextSince(std::int64_t from);
     // Why the last init failed, in UTF-8; empty when it did not.
     const std::string& lastError() const { return lastError_; }
     // The room's state as WadapiRoomState gives it (see RoomState.h); valid
@@ -49,6 +52,9 @@ private:
     std::unique_ptr<Room> room_;
     StatusScript script_;
     std::string lastError_;
+    // The room's lineage when its text was last delivered; none before the
+    // first delivery of this link.
+    std::optional<std::uint64_t> deliveredLineage_;
     RoomKind roomKind_ = RoomKind::Demo;
     std::string roomState_;
 };

@@ -15,7 +15,7 @@ std::optional<std::string> NoteLimiter::admit(const std::string& note, Clock::ti
     }
     recent_.emplace_back(now, note);
     if (leftOut_ == 0) return note;
-    std::string text = note + " (" + std::to_string(leftOut_) + " notes left out)";
+    std::string text = note + " (notes left out before this: " + std::to_string(leftOut_) + ")";
     leftOut_ = 0;
     return text;
 }

@@ -5,6 +5,7 @@
 #include "PrefixedText.h"
 #include "RoomState.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     virtual bool send(std::string_view target, std::string_view text) = 0;
     // True while the room answers every operation "busy" and does nothing.
     virtual bool busy() const { return false; }
+    // Changes whenever the text changes other than by lines added at its
+    // end (its front cut, say); none when the room cannot tell.
+    virtual std::optional<std::uint64_t> lineage() const { return std::nullopt; }
     // What a room on the network is doing; rooms without one have nothing
     // to tell beyond their kind.
     virtual std::optional<RoomState> state() const { return std::nullopt; }

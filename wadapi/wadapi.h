@@ -24,6 +24,14 @@ WADAPI_EXPORT void DapiCommunicate(const char* appName, std::int16_t command, co
                                    const char* text);
 // Delivers the whole chat text through the text callback.
 WADAPI_EXPORT void DapiGetAllText(const char* appName);
+// Optional: delivers through the text callback only the chat text after its
+// first `from` bytes, when those are the bytes this link delivered before (the
+// room has only added to its text since), and answers 1. Answers 0, without
+// calling the text callback, when the room cut or replaced its text since or
+// the operation failed (the status says which; ask for the whole text then),
+// and -1, reporting "0", when the room cannot tell (don't ask again until the
+// next InitDDE).
+WADAPI_EXPORT std::int16_t DapiGetTextSince(const char* appName, std::int64_t from);
 // Optional: why the last InitDDE failed, in UTF-8 (e.g. "WADAPI_IRC_URL:
 // missing channel"); empty when it succeeded. Valid until the next InitDDE.
 WADAPI_EXPORT const char* WadapiLastError(void);

@@ -1,8 +1,10 @@
-// Start-up and shutdown of Quorvane: the command line, the player's folder,
-// the chat library from the program's own folder, the session over it, and
-// the main window with its secondary windows. A chat link that cannot start
-// ends the program with error 10001, before any window shows.
+// Start-up and shutdown of Quorvane: the command line, the player's folder
+// (one program on it at a time), the chat library from the program's own
+// folder, the session over it, and the main window with its secondary
+// windows. A chat link that cannot start ends the program with error 10001,
+// before any window shows.
 
+#include "app/SingleInstance.h"
 #include "chat/WadapiLibrary.h"
 #include "games/GameStore.h"
 #include "platform/PlayerFolder.h"
@@ -14,9 +16,12 @@
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
 #include "ui/Messages.h"
+#include "ui/ProgramIcon.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -26,14 +31,15 @@
 #endif
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int kChatLinkError = 10001;
 // Said when the chat library gives no reason of its own.
-const char* const kChatLinkErrorText = "Failed to initialize DDE layer";
+const char* const kChatLinkErrorText = QT_TRANSLATE_NOOP("main", "Failed to initialize DDE layer");
 // Said before the library's own words when it gives them.
-const char* const kChatRoomNotOpened = "The chat room could not be opened";
+const char* const kChatRoomNotOpened = QT_TRANSLATE_NOOP("main", "The chat room could not be opened");
 
 // The starter game stores installed beside the program.
 const QStringList kStarterFiles = {QStringLiteral("Quorvane.bak"), QStringLiteral("JackPotCrd.bak")};
@@ -43,33 +49,53 @@ void SetIdentity() {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
 }
 
+// The options QGuiApplication and QApplication take themselves, with
+// whether each is followed by a value; they pass through to Qt.
+const std::pair<const char*, bool> kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"geometry", true},         {"icon", true},
+    {"title", true},      {"display", true},            {"name", true},
+    {"session", true},    {"style", true},              {"stylesheet", true},
+    {"visual", true},     {"reverse", false},           {"widgetcount", false},
+    {"nograb", false},    {"dograb", false},            {"sync", false},
+};
+
 // --help and --version are answered before any window system is touched, so
-// they work without a display. Returns the exit status when the program is
-// to end here.
+// they work without a display; so is an option nobody knows, which would
+// otherwise reach Qt and end in an abort where there is no display. Returns
+// the exit status when the program is to end here.
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     // The usual start, with no arguments, has nothing to answer.
     if (argc < 2) return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QString programName = QFileInfo(arguments.constFirst()).fileName();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Plays bingo beside your chat client: reads the host's calls from the chat, marks your "
         "card and claims your wins."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    // Qt's own options (-style, -platform ...) are left to QApplication.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    // Qt's own options are written with one dash: -style fusion.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const auto& [name, takesValue] : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        if (takesValue) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     if (!parser.parse(arguments)) {
-        if (parser.unknownOptionNames().isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-            return 2;
-        }
-        return std::nullopt;
+        std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(programName), qPrintable(parser.errorText()),
+                     qPrintable(QCoreApplication::translate("CommandLine", "Try '%1 --help'.")
+                                    .arg(programName)));
+        return 2;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object yet, Qt cannot name the program itself.
         QString text = parser.helpText();
-        text.replace(QLatin1String("<executable_name>"), QString());
+        text.replace(QLatin1String("<executable_name>"), programName);
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
@@ -88,8 +114,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 void ReportChatLinkFailure(const QString& reason) {
     const QString text =
         reason.isEmpty()
-            ? QStringLiteral("Error %1: %2").arg(kChatLinkError).arg(QLatin1String(kChatLinkErrorText))
-            : QStringLiteral("Error %1: %2: %3").arg(kChatLinkError).arg(QLatin1String(kChatRoomNotOpened), reason);
+            ? QCoreApplication::translate("main", "Error %1: %2")
+                  .arg(kChatLinkError)
+                  .arg(QCoreApplication::translate("main", kChatLinkErrorText))
+            : QCoreApplication::translate("main", "Error %1: %2: %3")
+                  .arg(kChatLinkError)
+                  .arg(QCoreApplication::translate("main", kChatRoomNotOpened), reason);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     ShowMessage(nullptr, QMessageBox::Critical, text, QString());
 }
@@ -132,9 +162,13 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
 
     QApplication app(argc, argv);
+    LoadTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+    QApplication::setWindowIcon(ProgramIcon());
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString playerFolder = PlayerFiles(programFolder);
+    SingleInstance instance(playerFolder);
+    if (instance.handedToRunningProgram()) return 0;
 
     // Writings cut off by a crash are finished or cleared away first.
     SettleRecoveryFiles(playerFolder);
@@ -156,12 +190,14 @@ int main(int argc, char** argv) {
     BingoCardWindow window(session);
     window.setEditorWindows(MakeEditorWindows(session, &window));
     QObject::connect(&window, &BingoCardWindow::closed, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&instance, &SingleInstance::showRequested, &window, &BingoCardWindow::bringToFront);
     window.show();
     // The game stores are read once the window is on its way to the screen:
     // their names are not shown until a selector opens. What was wrong with
     // them is told after that, as before.
     QTimer::singleShot(0, &window, [&session, &window] {
         session.loadGameNames();
+        window.restoreLastGames();
         ReturnFreedMemory();
         for (const StoreProblem& problem : session.storeProblems())
             ShowMessage(&window, QMessageBox::Warning, problem.message());

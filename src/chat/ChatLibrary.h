@@ -27,6 +27,19 @@ public:
     virtual void DapiCommunicate(const QByteArray& appName, std::int16_t command,
                                  const QByteArray& target, const QByteArray& text) = 0;
     virtual void DapiGetAllText(const QByteArray& appName) = 0;
+
+    // Answers of the optional DapiGetTextSince.
+    static constexpr std::int16_t TextSinceDelivered = 1;     // the bytes after `from` came
+    static constexpr std::int16_t TextSinceNotDelivered = 0;  // ask for the whole text
+    static constexpr std::int16_t TextSinceNotOffered = -1;   // don't ask again
+    // Delivers the chat text after its first `from` bytes through the text
+    // callback when those are the bytes delivered before. A library without
+    // the operation answers TextSinceNotOffered.
+    virtual std::int16_t DapiGetTextSince(const QByteArray& appName, std::int64_t from) {
+        static_cast<void>(appName);
+        static_cast<void>(from);
+        return TextSinceNotOffered;
+    }
     // The optional WadapiRoomState: what the room is doing, in the library's
     // words; nullopt from a library that does not offer it.
     virtual std::optional<QByteArray> WadapiRoomState() { return std::nullopt; }

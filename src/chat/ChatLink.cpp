@@ -61,6 +61,8 @@ ChatLink::~ChatLink() {
 
 bool ChatLink::start() {
     activeLink = this;
+    textSinceOffered_ = true;
+    deliveredSinceStart_ = false;
     started_ = library_->InitDDE(applicationName(), &forwardDapiStatus, &ignoreDapiMessage,
                                  &forwardDapiText) == 0;
     return started_;
@@ -69,10 +71,37 @@ bool ChatLink::start() {
 void ChatLink::stop() {
     library_->KillDDE();
     started_ = false;
+    deliveredSinceStart_ = false;
+}
+
+const QByteArray& ChatLink::Transcript() const {
+    static const QByteArray nothing;
+    return transcriptDelivered_ ? decoder_.transcript() : nothing;
 }
 
 LinkStatus ChatLink::FetchAllText() {
+    if (textSinceOffered_ && deliveredSinceStart_) {
+        bool taken = false;
+        const LinkStatus status = fetchNewText(taken);
+        if (taken || (textSinceOffered_ && status != LinkStatus::Done)) return status;
+    }
     return withRetry([this] { library_->DapiGetAllText(applicationName()); });
+}
+
+// DapiGetTextSince under the retry rule; `taken` tells whether the new bytes
+// came. A library or room that cannot tell them is not asked again until the
+// link starts anew.
+LinkStatus ChatLink::fetchNewText(bool& taken) {
+    std::int16_t answer = 0;
+    fetchingNewText_ = true;
+    const LinkStatus status = withRetry([&] {
+        answer = library_->DapiGetTextSince(applicationName(), decoder_.deliveredSize());
+        if (answer == ChatLibrary::TextSinceNotOffered) status_.clear();
+    });
+    fetchingNewText_ = false;
+    textSinceOffered_ = answer != ChatLibrary::TextSinceNotOffered;
+    taken = status == LinkStatus::Done && answer == ChatLibrary::TextSinceDelivered;
+    return status;
 }
 
 LinkStatus ChatLink::CommunicateWithRetry(int command, const QString& target,
@@ -96,7 +125,14 @@ std::optional<ChatRoomState> ChatLink::roomState() const {
 
 void ChatLink::OnDapiStatus(QByteArrayView status) { status_ = windows1252::decode(status); }
 
-void ChatLink::OnDapiText(QByteArrayView text) { transcript_ = decoder_.transcriptFor(text); }
+void ChatLink::OnDapiText(QByteArrayView text) {
+    if (fetchingNewText_)
+        decoder_.transcriptAfter(text);
+    else
+        decoder_.transcriptFor(text);
+    transcriptDelivered_ = true;
+    deliveredSinceStart_ = true;
+}
 
 // Repeats the operation while the status asks for it: "6" and unknown texts
 // try again, "10" registers first; "-1", "0" and "" end it. After MaxAttempts

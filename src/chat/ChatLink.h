@@ -36,7 +36,9 @@ public:
     void stop();
 
     // DapiGetAllText under the retry rule; the text lands in Transcript()
-    // before this returns. Anything but Done means the fetch failed.
+    // before this returns. Anything but Done means the fetch failed. A
+    // library that offers DapiGetTextSince is asked only for the bytes after
+    // the ones it delivered before, while its room can tell them.
     LinkStatus FetchAllText();
     // DapiCommunicate under the retry rule; command is passed on as int16.
     // Anything but Done means the text did not go out.
@@ -44,8 +46,11 @@ public:
     // Command 2: delivers text to the chat user named user.
     LinkStatus SendToUser(const QString& user, const QString& text);
 
-    const QByteArray& Transcript() const { return transcript_; }
-    void ClearTranscript() { transcript_.clear(); }
+    // Empty from ClearTranscript until the next delivery.
+    const QByteArray& Transcript() const;
+    void ClearTranscript() { transcriptDelivered_ = false; }
+    // The chat as the last delivery left it, kept when Transcript is cleared.
+    ChatText chatText() const { return decoder_.text(); }
     const QString& DapiStatus() const { return status_; }
     // What the chat room is doing, when the library tells (its optional
     // WadapiRoomState); nullopt from a library that does not, or in words
@@ -62,9 +67,19 @@ private:
     template <typename Operation>
     LinkStatus retry(Operation operation);
 
+    LinkStatus fetchNewText(bool& taken);
+
     std::unique_ptr<ChatLibrary> library_;
-    QByteArray transcript_;
     QString status_;
     bool started_ = false;
+    // The transcript is the decoder's, never copied: a copy would make the
+    // next new line copy the whole chat.
     ChatLinkDecoder decoder_;
+    bool transcriptDelivered_ = false;
+    // Whether the library may be asked for the new bytes alone, and whether
+    // this start of the link has delivered a text they could follow.
+    bool textSinceOffered_ = false;
+    bool deliveredSinceStart_ = false;
+    // While true, OnDapiText receives the bytes after the ones delivered before.
+    bool fetchingNewText_ = false;
 };

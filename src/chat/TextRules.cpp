@@ -47,18 +47,27 @@ QByteArrayView StripEspPrefix(QByteArrayView line) {
 }
 
 qsizetype LastGameStart(QByteArrayView text) {
-    // The text is cut by moving a start offset, so a transcript with many
-    // games is scanned once rather than copied once per game.
-    qsizetype start = 0;
+    GameStartProgress progress;
+    return LastGameStart(text, progress);
+}
+
+// The text is cut by moving a start offset, so a transcript with many games
+// is scanned once rather than copied once per game. What was searched in
+// vain is not searched again when the text grows, save the last few bytes
+// where an announcement may have begun.
+qsizetype LastGameStart(QByteArrayView text, GameStartProgress& progress) {
     for (;;) {
-        const qsizetype at = IndexOfAnnouncement(text, start);
-        if (at < 0) break;
-        const qsizetype lineBreak = text.indexOf(kLineBreak, at + kBreakSearchOffset);
-        if (lineBreak < 0) {
-            start = CutIntoLastAnnouncement(text, start);
-            break;
+        const qsizetype at = IndexOfAnnouncement(text, std::max(progress.start, progress.searchFrom));
+        if (at < 0) {
+            progress.searchFrom = std::max(progress.start, text.size() - kNewGameAnnouncement.size() + 1);
+            return progress.start;
         }
-        start = std::min(lineBreak + kCutAfterBreak, text.size());
+        const qsizetype lineBreak = text.indexOf(kLineBreak, at + kBreakSearchOffset);
+        // Until the text holds the line after the announcement, the cut is
+        // worked out again from the announcement whenever the text grows.
+        progress.searchFrom = at;
+        if (lineBreak < 0) return CutIntoLastAnnouncement(text, progress.start);
+        if (lineBreak + kCutAfterBreak > text.size()) return text.size();
+        progress.start = progress.searchFrom = lineBreak + kCutAfterBreak;
     }
-    return start;
 }

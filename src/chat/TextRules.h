@@ -38,3 +38,13 @@ QByteArrayView StripEspPrefix(QByteArrayView line);
 // announcement. A text without an announcement is kept whole (0); an empty
 // rest is text.size().
 qsizetype LastGameStart(QByteArrayView text);
+
+// How far LastGameStart has read a text: the cut made so far, and where the
+// search for the next announcement goes on.
+struct GameStartProgress {
+    qsizetype start = 0;
+    qsizetype searchFrom = 0;
+};
+// LastGameStart of `text`, read on from `progress`, which was made on a text
+// that `text` only adds to (a fresh progress reads the whole text).
+qsizetype LastGameStart(QByteArrayView text, GameStartProgress& progress);

@@ -113,58 +113,44 @@ TranscriptDigest DigestTranscript(QByteArrayView text, qsizetype start) {
     return digest;
 }
 
-TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, QByteArrayView text) {
+TranscriptDigest ContinueDigest(TranscriptDigest earlier, QByteArrayView text) {
     // The line the end of the text cut off may have grown: forget what it
     // gave and read on from its start.
-    TranscriptDigest digest = earlier;
-    digest.announcers.resize(earlier.announcersBeforeResume);
-    digest.calls.resize(earlier.callsBeforeResume);
-    LineReader(digest).readFrom(text, earlier.resumeOffset);
+    TranscriptDigest digest = std::move(earlier);
+    digest.announcers.resize(digest.announcersBeforeResume);
+    digest.calls.resize(digest.callsBeforeResume);
+    LineReader(digest).readFrom(text, digest.resumeOffset);
     return digest;
 }
 
-bool TranscriptDigestCache::sameText(const QByteArray& a, const QByteArray& b) {
-    if (a.size() != b.size()) return false;
-    return a.constData() == b.constData() || a.isEmpty();
-}
-
-bool TranscriptDigestCache::startsWithText(const QByteArray& text, const QByteArray& beginning) {
-    return beginning.size() <= text.size() && text.startsWith(beginning);
-}
-
-// An entry whose text the new text only adds to, so its digest can be read on.
-const TranscriptDigestCache::DigestEntry* TranscriptDigestCache::entryToContinue(
-    const QByteArray& text, qsizetype start) const {
-    for (const DigestEntry& entry : digests_) {
-        if (entry.start == start && !entry.text.isNull() && startsWithText(text, entry.text))
-            return &entry;
+const TranscriptDigest& TranscriptDigestCache::digestOf(const ChatText& text, qsizetype start) {
+    const qsizetype size = text.bytes.size();
+    DigestEntry* earlier = nullptr;
+    for (DigestEntry& entry : digests_) {
+        if (entry.lineage != text.lineage || entry.start != start || entry.size < 0 || entry.size > size)
+            continue;
+        if (entry.size == size) return entry.digest;
+        earlier = &entry;
     }
-    return nullptr;
-}
-
-const TranscriptDigest& TranscriptDigestCache::digestOf(const QByteArray& text, qsizetype start) {
-    for (const DigestEntry& entry : digests_) {
-        if (entry.start == start && sameText(entry.text, text)) return entry.digest;
+    if (earlier) {
+        earlier->digest = ContinueDigest(std::move(earlier->digest), text.bytes);
+        earlier->size = size;
+        return earlier->digest;
     }
-    const DigestEntry* earlier = entryToContinue(text, start);
-    TranscriptDigest digest =
-        earlier ? ContinueDigest(earlier->digest, text) : DigestTranscript(text, start);
     DigestEntry& entry = digests_[nextDigest_];
     nextDigest_ = (nextDigest_ + 1) % static_cast<int>(digests_.size());
-    entry = {text, start, std::move(digest)};
+    entry = {text.lineage, size, start, DigestTranscript(text.bytes, start)};
     return entry.digest;
 }
 
-qsizetype TranscriptDigestCache::lastGameStart(const QByteArray& text) {
-    if (!sameText(gameStart_.text, text)) gameStart_ = {text, LastGameStart(text)};
+qsizetype TranscriptDigestCache::lastGameStart(const ChatText& text) {
+    const qsizetype size = text.bytes.size();
+    if (gameStart_.lineage == text.lineage && gameStart_.size == size) return gameStart_.start;
+    if (gameStart_.lineage != text.lineage || gameStart_.size < 0 || gameStart_.size > size)
+        gameStart_ = {text.lineage, -1, {}, 0};
+    gameStart_.start = LastGameStart(text.bytes, gameStart_.progress);
+    gameStart_.size = size;
     return gameStart_.start;
-}
-
-void TranscriptDigestCache::keepOnly(const QByteArray& text) {
-    for (DigestEntry& entry : digests_) {
-        if (!sameText(entry.text, text)) entry = {};
-    }
-    if (!sameText(gameStart_.text, text)) gameStart_ = {};
 }
 
 bool TranscriptDigestCache::sameList(const QStringList& a, const QStringList& b) {

@@ -7,7 +7,9 @@
 // digests of the texts it saw last and works one out again only when its text
 // changed. Replaying a digest gives exactly what reading the lines gives.
 
-#include <QByteArray>
+#include "chat/ChatText.h"
+#include "chat/TextRules.h"
+
 #include <QByteArrayView>
 #include <QSet>
 #include <QString>
@@ -40,17 +42,17 @@ struct TranscriptDigest {
 // tokenizer would.
 TranscriptDigest DigestTranscript(QByteArrayView text, qsizetype start);
 // The digest of `text`, whose beginning is the text `earlier` was made of.
-TranscriptDigest ContinueDigest(const TranscriptDigest& earlier, QByteArrayView text);
+TranscriptDigest ContinueDigest(TranscriptDigest earlier, QByteArrayView text);
 
+// The digests of the chat a poll read last, kept by the text's lineage and
+// size (see ChatText): the same text is not read again, and a text that only
+// grew is read on from where its digest stopped. No text is held, so a chat
+// that grows is never held twice.
 class TranscriptDigestCache {
 public:
-    const TranscriptDigest& digestOf(const QByteArray& text, qsizetype start);
-    // LastGameStart of `text`, remembered for the text seen last.
-    qsizetype lastGameStart(const QByteArray& text);
-    // Lets go of every entry made for a text other than `text`. A chat that
-    // grew is a new text, and an entry left for the old one would hold a
-    // whole copy of the chat alive.
-    void keepOnly(const QByteArray& text);
+    const TranscriptDigest& digestOf(const ChatText& text, qsizetype start);
+    // LastGameStart of `text`, read on from the text seen last.
+    qsizetype lastGameStart(const ChatText& text);
     // Which of `announcers` host detection takes (or -1), remembered for the
     // announcers and B pool seen last: the look-up lower-cases each name, and
     // a name may be as long as a chat line, so an unchanged chat is not
@@ -60,17 +62,17 @@ public:
 
 private:
     // A poll digests the chat twice (from its start, then from where the
-    // last game starts in it), so two entries keep both between polls. The
-    // entries share their texts' buffers rather than copy them, which also
-    // keeps each buffer alive: an equal data pointer and size then means the
-    // very same text.
+    // last game starts in it), so two entries keep both between polls.
     struct DigestEntry {
-        QByteArray text;
+        quint64 lineage = 0;
+        qsizetype size = -1;
         qsizetype start = -1;
         TranscriptDigest digest;
     };
     struct GameStartEntry {
-        QByteArray text;
+        quint64 lineage = 0;
+        qsizetype size = -1;
+        GameStartProgress progress;
         qsizetype start = 0;
     };
     // The lists of the last choice, held so their buffers stay alive: an
@@ -81,10 +83,7 @@ private:
         qsizetype chosen = -1;
         bool made = false;
     };
-    static bool sameText(const QByteArray& a, const QByteArray& b);
     static bool sameList(const QStringList& a, const QStringList& b);
-    static bool startsWithText(const QByteArray& text, const QByteArray& beginning);
-    const DigestEntry* entryToContinue(const QByteArray& text, qsizetype start) const;
 
     std::array<DigestEntry, 2> digests_;
     GameStartEntry gameStart_;

@@ -1,6 +1,16 @@
 #include "chat/WadapiLibrary.h"
 
 #include <QDir>
+#include <QCoreApplication>
+
+namespace {
+
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct WadapiLibraryTexts {
+    Q_DECLARE_TR_FUNCTIONS(WadapiLibrary)
+};
+
+}  // namespace
 
 WadapiLibrary::WadapiLibrary(const QString& folder) : library_(QDir(folder).filePath("wadapi")) {
     load();
@@ -10,12 +20,13 @@ WadapiLibrary::WadapiLibrary(const QString& folder) : library_(QDir(folder).file
 // the program and its state must not vanish under a second instance.
 bool WadapiLibrary::load() {
     if (!library_.load()) {
-        errorString_ = QStringLiteral("Cannot load the chat library from %1: %2")
+        errorString_ = WadapiLibraryTexts::tr("Cannot load the chat library from %1: %2")
                            .arg(QDir::toNativeSeparators(library_.fileName()), library_.errorString());
         return false;
     }
     lastError_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiLastError"));
     roomState_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiRoomState"));
+    textSince_ = reinterpret_cast<TextSinceFunction>(library_.resolve("DapiGetTextSince"));
     return resolve("InitDDE", init_) && resolve("KillDDE", kill_) &&
            resolve("DapiRegister", register_) && resolve("DapiCommunicate", communicate_) &&
            resolve("DapiGetAllText", getAllText_);
@@ -25,7 +36,7 @@ template <typename Function>
 bool WadapiLibrary::resolve(const char* name, Function& function) {
     function = reinterpret_cast<Function>(library_.resolve(name));
     if (!function)
-        errorString_ = QStringLiteral("The chat library %1 has no operation %2")
+        errorString_ = WadapiLibraryTexts::tr("The chat library %1 has no operation %2")
                            .arg(QDir::toNativeSeparators(library_.fileName()), QLatin1String(name));
     return function != nullptr;
 }
@@ -50,6 +61,11 @@ void WadapiLibrary::DapiCommunicate(const QByteArray& appName, std::int16_t comm
 
 void WadapiLibrary::DapiGetAllText(const QByteArray& appName) {
     if (isLoaded()) getAllText_(appName.constData());
+}
+
+std::int16_t WadapiLibrary::DapiGetTextSince(const QByteArray& appName, std::int64_t from) {
+    if (!isLoaded() || !textSince_) return TextSinceNotOffered;
+    return textSince_(appName.constData(), from);
 }
 
 std::optional<QByteArray> WadapiLibrary::WadapiRoomState() {

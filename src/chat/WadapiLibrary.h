@@ -31,6 +31,8 @@ public:
     void DapiCommunicate(const QByteArray& appName, std::int16_t command, const QByteArray& target,
                          const QByteArray& text) override;
     void DapiGetAllText(const QByteArray& appName) override;
+    // When the library offers the optional DapiGetTextSince.
+    std::int16_t DapiGetTextSince(const QByteArray& appName, std::int64_t from) override;
     std::optional<QByteArray> WadapiRoomState() override;
 
 private:
@@ -40,6 +42,7 @@ private:
     using AppFunction = void (*)(const char*);
     using CommunicateFunction = void (*)(const char*, std::int16_t, const char*, const char*);
     using TextFunction = const char* (*)();
+    using TextSinceFunction = std::int16_t (*)(const char*, std::int64_t);
 
     bool load();
     template <typename Function>
@@ -54,4 +57,5 @@ private:
     AppFunction getAllText_ = nullptr;
     TextFunction lastError_ = nullptr;  // optional
     TextFunction roomState_ = nullptr;  // optional
+    TextSinceFunction textSince_ = nullptr;  // optional
 };

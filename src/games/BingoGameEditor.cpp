@@ -4,6 +4,7 @@
 #include "games/GameStore.h"
 #include "games/GamesInPlay.h"
 #include "games/PatternGrids.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -29,8 +30,8 @@ void BingoGameEditor::setTwisted(bool twisted) {
 EditorOutcome BingoGameEditor::addGame() {
     ensureCreated();
     if (name().isEmpty()) {
-        return {EditorOutcome::Result::NameMissing, QStringLiteral("Name of Game"),
-                QStringLiteral("Please put the name to add BingoGame!")};
+        return {EditorOutcome::Result::NameMissing, QCoreApplication::translate("GameEditor", "Name of Game"),
+                QCoreApplication::translate("GameEditor", "Please put the name to add BingoGame!")};
     }
     if (auto refusal = nameRefusal()) return *refusal;
     records_.append(recordFromEditor());

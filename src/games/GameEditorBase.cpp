@@ -2,6 +2,7 @@
 
 #include "games/GameStore.h"
 #include "games/PatternGrids.h"
+#include <QCoreApplication>
 
 GameEditorBase::GameEditorBase(const QString& folder, QObject* parent)
     : QObject(parent), folder_(folder), pattern_(FilledGrid(colours::White)), selectorText_(selectOneText()) {}
@@ -80,5 +81,6 @@ EditorOutcome GameEditorBase::saveOutcome(const QString& windowTitle, const text
 std::optional<EditorOutcome> GameEditorBase::nameRefusal() const {
     const std::optional<QString> problem = GameNameProblem(name_);
     if (!problem) return std::nullopt;
-    return EditorOutcome{EditorOutcome::Result::NameRefused, QStringLiteral("Name of Game"), *problem};
+    return EditorOutcome{EditorOutcome::Result::NameRefused,
+                         QCoreApplication::translate("GameEditor", "Name of Game"), *problem};
 }

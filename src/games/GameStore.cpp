@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -253,7 +254,7 @@ textfile::WriteResult writeStore(const QString& path, const Loaded<QByteArray>& 
     else
         result = replaceStore(path, *bytes.value);
     if (!result.ok) {
-        result.error = QStringLiteral("The games could not be saved in %1.\n%2")
+        result.error = QCoreApplication::translate("GameStore", "The games could not be saved in %1.\n%2")
                            .arg(QDir::toNativeSeparators(path), result.error);
     }
     return result;
@@ -263,10 +264,14 @@ textfile::WriteResult writeStore(const QString& path, const Loaded<QByteArray>& 
 
 std::optional<QString> GameNameProblem(const QString& name) {
     if (name.contains(QLatin1Char('\n')))
-        return QStringLiteral("The game name \"%1\" holds a line break, which the game store cannot keep.")
+        return QCoreApplication::translate("GameStore",
+                                           "The game name \"%1\" holds a line break, which the game store "
+                                           "cannot keep.")
             .arg(QString(name).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (!textfile::fitsWindows1252(name))
-        return QStringLiteral("The game name \"%1\" holds characters the game store cannot keep.").arg(name);
+        return QCoreApplication::translate("GameStore", "The game name \"%1\" holds characters the game store "
+                                                        "cannot keep.")
+            .arg(name);
     return std::nullopt;
 }
 

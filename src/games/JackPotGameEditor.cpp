@@ -2,6 +2,7 @@
 
 #include "games/GameStore.h"
 #include "games/PatternGrids.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,8 +16,8 @@ JackPotGameEditor::JackPotGameEditor(const QString& folder, QObject* parent)
 EditorOutcome JackPotGameEditor::addGame() {
     ensureCreated();
     if (name().isEmpty()) {
-        return {EditorOutcome::Result::NameMissing, QStringLiteral("Name of Game"),
-                QStringLiteral("Please put the name to add JackpotGame!")};
+        return {EditorOutcome::Result::NameMissing, QCoreApplication::translate("GameEditor", "Name of Game"),
+                QCoreApplication::translate("GameEditor", "Please put the name to add JackpotGame!")};
     }
     if (auto refusal = nameRefusal()) return *refusal;
     records_.append({name(), pattern()});

@@ -25,10 +25,15 @@ BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& ti
       entry_(card_, entryMenus_),
       pollTimer_(timers.createTimer()),
       previewTimer_(timers.createTimer()),
-      claimWaitTimer_(timers.createTimer()) {
+      claimWaitTimer_(timers.createTimer()),
+      hostRetryTimer_(timers.createTimer()) {
     pollTimer_->onTimeout = [this] { PollCycle(); };
     previewTimer_->onTimeout = [this] { showNextOrientation(); };
     claimWaitTimer_->onTimeout = [this] { claimWaitTimer_->stop(); };
+    hostRetryTimer_->onTimeout = [this] {
+        hostRetryTimer_->stop();
+        searchHost(true);
+    };
     followEditors();
     // Marks, selections and worn-down flags all change how far a game is
     // from being won; the value only publishes when it really changed.
@@ -95,6 +100,7 @@ void BingoSession::shutDown() {
     pollTimer_->stop();
     previewTimer_->stop();
     claimWaitTimer_->stop();
+    hostRetryTimer_->stop();
     chat_->stop();
 }
 
@@ -102,8 +108,11 @@ void BingoSession::setStayOnTop(bool on) {
     state_.update([&](MainWindowValues& v) { v.stayOnTop = on; });
 }
 
+// The host the player names is the host: a Get Host still waiting for a
+// busy chat library is not to replace it.
 void BingoSession::setHostText(const QString& text) {
-    state_.update([&](MainWindowValues& v) { v.host = text; });
+    hostRetryTimer_->stop();
+    takeHost(text);
 }
 
 void BingoSession::setAutoMode(AutoMode mode) {

@@ -13,10 +13,14 @@
 #include "card/EntryMenus.h"
 #include "card/ManualEntry.h"
 #include "card/NumberPools.h"
+#include "chat/HostGameStart.h"
+#include "chat/HostReply.h"
+#include "chat/LinkStatus.h"
 #include "chat/TranscriptDigest.h"
 #include "games/GamesInPlay.h"
 #include "games/StoreProblem.h"
 #include "session/ClaimBackOff.h"
+#include "session/GameWatch.h"
 #include "session/MainWindowState.h"
 #include "session/SendReport.h"
 #include "session/SessionNotice.h"
@@ -96,6 +100,9 @@ public:
     void newCard();
     void clearCard();
     void jackPotOff();
+    // "Get Host": the speaker of the last announcement becomes the host,
+    // whoever the host was. A chat library that stays busy is told of and
+    // asked again on the next tick.
     void findHost();
     Notice getNumbers();
     // The auto button: auto mode on locks the selectors, "Clear Card", "New
@@ -130,6 +137,7 @@ public:
     void chooseJackPotGame(int position);
     void setBingoGameText(const QString& text);
     void setJackPotGameText(const QString& text);
+    // The player names the host (typing into the Host box).
     void setHostText(const QString& text);
 
     // Arms store record `position` as the game being played and previews it
@@ -155,8 +163,15 @@ signals:
     void callTaken(int number);
 
 private:
+    LinkStatus fetchChat();
     std::optional<ChatScan> fetchAndScan();
+    bool readChat();
+    void searchHost(bool retrying);
+    void takeHost(const QString& host);
     void applyHost(const ChatScan& scan);
+    void noteImpostor(const QString& announcer, qsizetype announcements);
+    void followHostGame(const ChatScan& scan);
+    void startGameAfresh();
     void applyCalls(const ChatScan& scan);
     void judgeCard();
     void checkJackPot();
@@ -190,17 +205,25 @@ private:
     std::unique_ptr<JackPotGameEditor> jackPotEditor_;
     ManualEntry entry_;
     TranscriptDigestCache digests_;  // the chat texts read last, so an unchanged chat is not read again
+    HostGameStarts hostGames_;  // where the host's game starts in the chat read last
+    GameWatch gameWatch_;       // the host's game the card is being played in
+    // The last game announced by someone other than the host that the
+    // player was told of: the announcer and the chat's count of announcements.
+    QString impostorTold_;
+    qsizetype impostorToldAt_ = -1;
     std::unique_ptr<Timer> pollTimer_;
     std::unique_ptr<Timer> previewTimer_;
     // Runs while the automatic claims wait after a claim that did not go out.
     std::unique_ptr<Timer> claimWaitTimer_;
     ClaimBackOff claimBackOff_;
+    // Runs while Get Host waits to ask a busy chat library again.
+    std::unique_ptr<Timer> hostRetryTimer_;
 
     std::optional<BingoGameInPlay> bingoGame_;
     std::optional<JackPotGameInPlay> jackPotGame_;
     OrientationGrids previewGrids_{};
     int previewShown_ = 0;  // orientations of the running preview shown so far
-    bool awaitingReply_ = false;  // a claim or registration went out; its answer is not seen yet
+    std::optional<HostReplyWait> replyWait_;  // a claim or registration went out; its answer is not seen yet
     bool recoveryWriteFailed_ = false;  // the last recovery write failed (reported once)
     QList<StoreProblem> storeProblems_;
 };

@@ -4,7 +4,6 @@
 #include "session/BingoSession.h"
 
 #include "chat/ChatLink.h"
-#include "chat/HostReply.h"
 #include "chat/TextRules.h"
 #include "games/BuiltInGames.h"
 #include "platform/Timers.h"
@@ -84,7 +83,7 @@ bool BingoSession::sendToHost(SentText text, const QString& message, bool automa
     emit sendFinished({text, automatic, host, status, chat_->DapiStatus()});
     if (status != LinkStatus::Done) return false;
     // The host answers privately; its answer is looked for in the polls that follow.
-    awaitingReply_ = true;
+    replyWait_.emplace(host, chat_->chatText());
     emit notice({NoticeKindOf(text), message});
     return true;
 }
@@ -135,14 +134,6 @@ void BingoSession::claimBingo() {
 void BingoSession::claimJackpot() {
     sendToHost(SentText::JackPotClaim, kJackPotClaim, false);
     writeRecoveryFiles();
-}
-
-void BingoSession::lookForHostReply() {
-    if (!awaitingReply_) return;
-    const std::optional<QString> reply = HostReplyAfterOurLast(chat_->Transcript(), state_.values().host);
-    if (!reply) return;
-    awaitingReply_ = false;
-    emit notice({SessionNotice::Kind::HostReplied, *reply});
 }
 
 // A claimed game, or one the selector no longer names, is not followed.

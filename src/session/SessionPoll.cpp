@@ -11,24 +11,43 @@
 #include "platform/Timers.h"
 #include "wincheck/LineOverlays.h"
 
-// Nothing when the chat is empty or the fetch failed; the next command or
-// tick asks again.
-std::optional<ChatScan> BingoSession::fetchAndScan() {
+LinkStatus BingoSession::fetchChat() {
     chat_->ClearTranscript();
-    if (chat_->FetchAllText() != LinkStatus::Done || chat_->Transcript().isEmpty())
-        return std::nullopt;
-    return ScanChat(chat_->Transcript(), pools_.pool(0), digests_);
+    return chat_->FetchAllText();
 }
 
-void BingoSession::applyHost(const ChatScan& scan) {
-    if (scan.host) setHostText(*scan.host);
+// Nothing when the chat is empty or the fetch failed; the next command or
+// tick asks again. Once the player has a host, only that host's
+// announcements open a game.
+std::optional<ChatScan> BingoSession::fetchAndScan() {
+    if (fetchChat() != LinkStatus::Done || chat_->Transcript().isEmpty()) return std::nullopt;
+    const QString& host = state_.values().host;
+    if (host.isEmpty()) return ScanChat(chat_->chatText(), pools_.pool(0), digests_);
+    return ScanChatForHost(chat_->chatText(), host, pools_.pool(0), digests_, hostGames_);
 }
 
+// One read of the chat: the host, a new game of the host's, the calls.
+// False when there was nothing to read.
+bool BingoSession::readChat() {
+    const bool hostKnown = !state_.values().host.isEmpty();
+    const std::optional<ChatScan> scan = fetchAndScan();
+    if (!scan) return false;
+    applyHost(*scan);
+    if (hostKnown) followHostGame(*scan);
+    applyCalls(*scan);
+    return true;
+}
+
+// Calls taken are written to the recovery files at once: a card played in
+// auto mode is otherwise never written (the card dealt at start-up is not,
+// and automatic claims write nothing), and a program killed mid-game must
+// still find it with Recover.
 void BingoSession::applyCalls(const ChatScan& scan) {
     const qsizetype before = registry_->CalledNumbers().size();
     ParseCalls(scan.calls, card_, *registry_);
     overlays_->RefreshOverlays(card_);
     const QStringList& taken = registry_->CalledNumbers();
+    if (taken.size() > before) writeRecoveryFiles();
     for (qsizetype i = taken.size() - 1; i >= before; --i) {
         const std::optional<int> number = CallRegistry::BoardNumber(taken[i]);
         if (!number) continue;
@@ -39,18 +58,27 @@ void BingoSession::applyCalls(const ChatScan& scan) {
     lookForHostReply();
 }
 
-void BingoSession::findHost() {
-    if (const std::optional<ChatScan> scan = fetchAndScan()) applyHost(*scan);
+// Each poll reads only what the chat gained since the last one. A wait whose
+// message has left the chat ends, and says so, rather than wait for good.
+void BingoSession::lookForHostReply() {
+    if (!replyWait_) return;
+    switch (replyWait_->update(chat_->chatText())) {
+    case HostReplyWait::Outcome::Waiting: return;
+    case HostReplyWait::Outcome::Answered:
+        emit notice({SessionNotice::Kind::HostReplied, replyWait_->answer()});
+        break;
+    case HostReplyWait::Outcome::OurLineGone:
+        emit notice({SessionNotice::Kind::AnswerUnseen, replyWait_->host()});
+        break;
+    }
+    replyWait_.reset();
 }
 
 // A host search in the check would read the text this poll just read, so a
 // poll that leaves no host known ends without a check.
 void BingoSession::PollCycle() {
     if (previewShowing()) return;
-    const std::optional<ChatScan> scan = fetchAndScan();
-    if (!scan) return;
-    applyHost(*scan);
-    applyCalls(*scan);
+    if (!readChat()) return;
     if (!state_.values().host.isEmpty()) judgeCard();
 }
 
@@ -59,11 +87,9 @@ void BingoSession::PollCycle() {
 Notice BingoSession::getNumbers() {
     if (state_.values().host.isEmpty()) return Notice::PleaseGetHost;
     if (previewShowing()) return Notice::None;
-    const std::optional<ChatScan> scan = fetchAndScan();
+    const bool read = readChat();
     state_.update([](MainWindowValues& v) { v.newCardEnabled = false; });
-    if (!scan) return Notice::None;
-    applyHost(*scan);
-    applyCalls(*scan);
+    if (!read) return Notice::None;
     if (!state_.values().host.isEmpty()) judgeCard();
     return Notice::None;
 }

@@ -8,6 +8,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+
+namespace {
+
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct CardFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(CardFile)
+};
+
+}  // namespace
 
 namespace {
 
@@ -21,7 +31,7 @@ QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 QString uncarriedCell(const Grid<QString>& numbers) {
     for (CellIndex i = 0; i < kCellCount; ++i) {
         if (const auto problem = FieldTextProblem(numbers[i]))
-            return QStringLiteral("the text of cell %1 cannot be kept: %2").arg(i + 1).arg(*problem);
+            return CardFileTexts::tr("the text of cell %1 cannot be kept: %2").arg(i + 1).arg(*problem);
     }
     return {};
 }
@@ -63,7 +73,8 @@ textfile::WriteResult SaveCardFile(const QString& path, const Card& card) {
     textfile::WriteResult result =
         bytes.ok() ? writeCardBytes(path, *bytes.value) : textfile::WriteResult{false, bytes.error};
     if (!result.ok)
-        result.error = QStringLiteral("The card file \"%1\" could not be saved: %2").arg(shown(path), result.error);
+        result.error =
+            CardFileTexts::tr("The card file \"%1\" could not be saved: %2").arg(shown(path), result.error);
     return result;
 }
 
@@ -85,18 +96,20 @@ Loaded<Grid<QString>> LoadCardFile(const QString& path) {
     const textfile::ReadBytes read = textfile::readBytesUpTo(path, kMaxCardFileBytes);
     if (read.status == textfile::ReadBytes::Status::TooLarge)
         return Loaded<Grid<QString>>::failure(
-            QStringLiteral("The card file \"%1\" is larger than %2 kB, so it is not a card file; it was not read.")
+            CardFileTexts::tr("The card file \"%1\" is larger than %2 kB, so it is not a card file; "
+                              "it was not read.")
                 .arg(shown(path))
                 .arg(kMaxCardFileBytes / 1024));
     if (!read.ok())
         return Loaded<Grid<QString>>::failure(
-            QStringLiteral("The card file \"%1\" could not be opened: %2")
+            CardFileTexts::tr("The card file \"%1\" could not be opened: %2")
                 .arg(shown(path), read.status == textfile::ReadBytes::Status::Missing
-                                      ? QStringLiteral("it does not exist")
+                                      ? CardFileTexts::tr("it does not exist")
                                       : read.error));
     Loaded<Grid<QString>> cells = ParseCardFile(read.bytes);
     if (!cells.ok())
-        cells.error = QStringLiteral("The card file \"%1\" is not a whole card: %2.").arg(shown(path), cells.error);
+        cells.error =
+            CardFileTexts::tr("The card file \"%1\" is not a whole card: %2.").arg(shown(path), cells.error);
     return cells;
 }
 

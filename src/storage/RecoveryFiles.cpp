@@ -88,6 +88,29 @@ QString uncarriedText(const NumberPools::Pools& pools, const Grid<QString>& numb
     return {};
 }
 
+// Why the text of one recovery file does not read, or nothing when it reads.
+std::optional<QString> formatProblem(const QString& name, const QString& text) {
+    if (name == kPoolsFileName) {
+        if (const Loaded<PoolsAndCount> read = readPoolsFile(text); !read.ok()) return read.error;
+    } else if (name == kColoursFileName) {
+        if (const Loaded<Grid<Mark>> read = readColoursFile(text); !read.ok()) return read.error;
+    } else if (name == kNumbersFileName) {
+        if (const Loaded<Grid<QString>> read = readNumbersFile(text); !read.ok()) return read.error;
+    }
+    return std::nullopt;
+}
+
+// A file its seal does not name was either damaged after it was written or
+// left by a writing that was cut off. The file's own text tells which: a
+// file that does not read at all is reported for what is wrong in it.
+QString notTogetherProblem(const QString& folder, const RecoverySetRead& read) {
+    for (const QString& name : read.unsealed) {
+        if (const std::optional<QString> why = formatProblem(name, textOf(read.files, name)))
+            return damaged(folder, name, *why);
+    }
+    return problemOf(folder, read);
+}
+
 ReadState parseSet(const QString& folder, const QList<NamedBytes>& files) {
     const Loaded<PoolsAndCount> pools = readPoolsFile(textOf(files, kPoolsFileName));
     if (!pools.ok()) return ReadState::failure(damaged(folder, kPoolsFileName, pools.error));
@@ -122,6 +145,8 @@ textfile::WriteResult WriteRecoveryFiles(const QString& folder, const NumberPool
 
 ReadState ReadRecoveryFiles(const QString& folder) {
     const RecoverySetRead read = ReadRecoverySet(folder, setNames());
+    if (read.outcome == RecoverySetRead::Outcome::NotTogether)
+        return ReadState::failure(notTogetherProblem(folder, read));
     if (read.outcome != RecoverySetRead::Outcome::Whole) return ReadState::failure(problemOf(folder, read));
     return parseSet(folder, read.files);
 }

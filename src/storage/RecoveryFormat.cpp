@@ -28,6 +28,18 @@ QString missingValue(const FieldReader& reader, const QString& tag) {
     return QStringLiteral("its last line is the tag \"%1\" with no value after it").arg(tag);
 }
 
+// A field as an error message quotes it: a damaged file may hold anything,
+// so control characters show as "?" and a long field is cut short.
+QString shownField(const QString& field) {
+    constexpr qsizetype kLongestShown = 24;
+    QString shown = field.left(kLongestShown);
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control) c = QLatin1Char('?');
+    }
+    if (field.size() > kLongestShown) shown += QStringLiteral("...");
+    return shown;
+}
+
 std::optional<Colour> colourOf(const QString& field) {
     bool ok = false;
     // A quoted field keeps the spaces of the print form inside its quotes.
@@ -103,11 +115,11 @@ Loaded<Grid<Mark>> readColoursFile(const QString& text) {
         const std::optional<Colour> colour = colourOf(field);
         if (!colour)
             return Loaded<Grid<Mark>>::failure(
-                QStringLiteral("the colour of cell %1, \"%2\", is not a whole number").arg(i).arg(field));
+                QStringLiteral("the colour of cell %1, \"%2\", is not a whole number").arg(i).arg(shownField(field)));
         const std::optional<Mark> mark = MarkOf(*colour);
         if (!mark)
             return Loaded<Grid<Mark>>::failure(
-                QStringLiteral("the colour of cell %1, \"%2\", is not one this program paints a cell in").arg(i).arg(field));
+                QStringLiteral("the colour of cell %1, \"%2\", is not one this program paints a cell in").arg(i).arg(shownField(field)));
         marks[i] = *mark;
     }
     return Loaded<Grid<Mark>>::success(marks);

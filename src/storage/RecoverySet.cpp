@@ -70,7 +70,7 @@ std::optional<QList<NamedBytes>> nextSet(const QString& folder, const QStringLis
     return sealedFiles(folder, names, seal.bytes);
 }
 
-RecoverySetRead failure(RecoverySetRead::Outcome outcome, const QString& name) { return {outcome, name, {}}; }
+RecoverySetRead failure(RecoverySetRead::Outcome outcome, const QString& name) { return {outcome, name, {}, {}}; }
 
 RecoverySetRead readOutcome(const textfile::ReadBytes& read, const QString& name) {
     return failure(read.status == textfile::ReadBytes::Status::TooLarge ? RecoverySetRead::Outcome::TooLarge
@@ -87,14 +87,18 @@ RecoverySetRead currentSet(const QString& folder, const QStringList& names) {
     }
     const textfile::ReadBytes seal = readIn(folder, kRecoverySealName, kMaxSealBytes);
     if (seal.status == textfile::ReadBytes::Status::Missing)
-        return {RecoverySetRead::Outcome::Whole, {}, files};  // written before sets were sealed
+        return {RecoverySetRead::Outcome::Whole, {}, files, {}};  // written before sets were sealed
     if (seal.status == textfile::ReadBytes::Status::TooLarge)
         return failure(RecoverySetRead::Outcome::SealDamaged, kRecoverySealName);
     if (!seal.ok()) return failure(RecoverySetRead::Outcome::CannotOpen, kRecoverySealName);
     const QString unsealed = firstUnsealed(seal.bytes, files);
-    if (unsealed.isEmpty()) return {RecoverySetRead::Outcome::Whole, {}, files};
+    if (unsealed.isEmpty()) return {RecoverySetRead::Outcome::Whole, {}, files, {}};
     if (unsealed == kRecoverySealName) return failure(RecoverySetRead::Outcome::SealDamaged, kRecoverySealName);
-    return failure(RecoverySetRead::Outcome::NotTogether, unsealed);
+    RecoverySetRead read{RecoverySetRead::Outcome::NotTogether, unsealed, files, {}};
+    for (const NamedBytes& file : files) {
+        if (!sealNames(seal.bytes, file)) read.unsealed.append(file.name);
+    }
+    return read;
 }
 
 // A target taken by a folder cannot be renamed over; finding it before the
@@ -115,7 +119,7 @@ void removeStaged(const QString& folder, const QStringList& names) {
 
 RecoverySetRead ReadRecoverySet(const QString& folder, const QStringList& names) {
     if (std::optional<QList<NamedBytes>> next = nextSet(folder, names))
-        return {RecoverySetRead::Outcome::Whole, {}, *next};
+        return {RecoverySetRead::Outcome::Whole, {}, *next, {}};
     return currentSet(folder, names);
 }
 

@@ -21,6 +21,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Larger recovery files are not read: the program's own are a few kB.
 inline constexpr qint64 kMaxRecoveryFileBytes = 1 << 20;
@@ -38,7 +39,11 @@ struct RecoverySetRead {
     };
     Outcome outcome = Outcome::CannotOpen;
     QString name;
+    // The whole set; for NotTogether, every file as read, so the caller can
+    // tell a file that was damaged from one left by a writing cut off.
     QList<NamedBytes> files;
+    // For NotTogether: every file that is not the one its seal names.
+    QStringList unsealed;
 };
 
 // The newest whole set among the files in `folder`, read with their names

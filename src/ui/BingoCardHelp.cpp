@@ -2,7 +2,7 @@
 
 #include "ui/BingoCardWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -24,8 +24,8 @@ QString HowToPlayText() {
         "<ul><li><b>Red</b>, bold and ringed: a marked number (the centre free space is "
         "always marked).</li>"
         "<li><b>Green</b>: the cells of the chosen game's pattern.</li>"
-        "<li><b>Light blue</b>: a completed line; the light blue row lies over the line's "
-        "five cells.</li>"
+        "<li><b>Light blue</b>: a completed line; each of its five cells keeps its red and "
+        "gets a light blue border.</li>"
         "<li><b>Yellow</b>: a cell you may mark by clicking it.</li></ul>"
         "<h4>Your own card</h4>"
         "<p>Right-click a cell (or press the menu key on it) to choose its number by hand; "
@@ -62,12 +62,21 @@ void BingoCardWindow::showHowToPlay() {
     dialog.exec();
 }
 
+// The program's icon, its version, where it lives and where to report a bug.
 void BingoCardWindow::showAbout() {
-    QMessageBox::about(
-        this, tr("About Quorvane"),
-        tr("<h3>Quorvane %1</h3>"
-           "<p>Plays bingo beside your chat client: reads the host's calls, marks your card "
-           "and claims your wins.</p>"
-           "<p>Licensed under the MIT License.</p>")
-            .arg(QCoreApplication::applicationVersion()));
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("About"));
+    box.setWindowTitle(tr("About Quorvane"));
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64));
+    box.setTextFormat(Qt::RichText);
+    box.setText(tr("<h3>Quorvane %1</h3>"
+                   "<p>Plays bingo beside your chat client: reads the host's calls, marks your card "
+                   "and claims your wins.</p>"
+                   "<p>Homepage: <a href=\"%2\">%2</a><br>"
+                   "Report a bug: <a href=\"%3\">%3</a></p>"
+                   "<p>Licensed under the MIT License.</p>")
+                    .arg(QCoreApplication::applicationVersion(), QStringLiteral(QUORVANE_HOMEPAGE),
+                         QStringLiteral(QUORVANE_BUG_ADDRESS)));
+    box.setStandardButtons(QMessageBox::Close);
+    box.exec();
 }

@@ -6,6 +6,7 @@
 #include "ui/CallSpeaker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,10 +69,10 @@ void BingoCardWindow::buildSettingsMenu() {
         session_.toggleAutoModeOnly();
         showState();
     });
-    // Off at each start: a voice should not surprise the player.
-    QAction* readCalls = AddItem(settings, "mnuReadCalls", tr("Read &Calls Aloud"));
-    readCalls->setCheckable(true);
-    connect(readCalls, &QAction::toggled, speaker_, &CallSpeaker::setReading);
+    // Off until the player turns it on: a voice should not surprise anyone.
+    readCalls_ = AddItem(settings, "mnuReadCalls", tr("Read &Calls Aloud"));
+    readCalls_->setCheckable(true);
+    connect(readCalls_, &QAction::toggled, speaker_, &CallSpeaker::setReading);
     AddSeparator(settings, "mnuSpaceJP");
     connect(AddItem(settings, "mnuJackpotOff", tr("&JackPot Off")), &QAction::triggered,
             this, [this] { session_.jackPotOff(); });
@@ -101,13 +102,15 @@ void BingoCardWindow::buildHelpMenu() {
     AddSeparator(help, "mnuHelpSpace");
     connect(AddItem(help, "mnuAbout", tr("&About Quorvane")), &QAction::triggered, this,
             &BingoCardWindow::showAbout);
+    connect(AddItem(help, "mnuAboutQt", tr("About &Qt")), &QAction::triggered, qApp,
+            &QApplication::aboutQt);
 }
 
 // One dialog setting serves both commands: each starts from the file last
 // chosen in either.
 QString BingoCardWindow::chooseCardFile(bool forSaving) {
     QFileDialog dialog(this, forSaving ? tr("Save Card") : tr("Load Card"));
-    dialog.setNameFilter(QStringLiteral("Bingo Card Files (*.crd)"));
+    dialog.setNameFilter(tr("Bingo Card Files (*.crd)"));
     dialog.setDefaultSuffix(QStringLiteral("crd"));
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

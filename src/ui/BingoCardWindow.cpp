@@ -10,17 +10,20 @@
 #include "ui/NumberMenus.h"
 #include "ui/Messages.h"
 #include "ui/Mnemonics.h"
+#include "ui/PlayerSettings.h"
 #include "ui/SendFailureText.h"
+#include "ui/StatusLine.h"
 #include "ui/StayOnTop.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -61,14 +64,16 @@ BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     layout->addLayout(addCounters(client), 1, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(0, 1);
-    statusBar()->setObjectName(QStringLiteral("statusLine"));
-    new GameStatus(session_, *statusBar());
+    auto* statusLine = new StatusLine(this);
+    setStatusBar(statusLine);
+    new GameStatus(session_, *statusLine);
     speaker_ = new CallSpeaker(this);
     connect(&session_, &BingoSession::callTaken, speaker_, &CallSpeaker::speak);
     buildMenus();
     addKeys();
     setPlayOrder();
 
+    restoreSettings();
     showState();
     connect(&session_.state(), &MainWindowState::changed, this, &BingoCardWindow::showState);
     connect(&session_, &BingoSession::fileProblem, this, &BingoCardWindow::showProblem);
@@ -121,7 +126,7 @@ QVBoxLayout* BingoCardWindow::addButtons(QWidget* client) {
         MakeBold(claim);
         MakeTaller(claim, 495.0 / 255.0);
     }
-    jackPotOff_ = addButton(client, "Command11", tr("JackPot O&ff"), &BingoSession::jackPotOff);
+    jackPotOff_ = addButton(client, "Command11", tr("Jack&Pot Off"), &BingoSession::jackPotOff);
     for (QWidget* button : {clearCard_, newCard_, getNumbers_, registerCard_, autoButton_,
                             closeButton_, claimBingo_, claimJackPot_, jackPotOff_})
         column->addWidget(button);
@@ -253,6 +258,45 @@ void BingoCardWindow::showState() {
     if (cardRegistered_->isHidden() == v.cardRegisteredVisible)
         cardRegistered_->setVisible(v.cardRegisteredVisible);
     followStayOnTop();
+    if (!v.bingoGameText.isEmpty() && v.bingoGameText != kSelectOne) lastBingoGame_ = v.bingoGameText;
+    if (!v.jackPotGameText.isEmpty() && v.jackPotGameText != kSelectOne) lastJackPotGame_ = v.jackPotGameText;
+}
+
+void BingoCardWindow::restoreSettings() {
+    QSettings store = OpenPlayerSettingsStore();
+    const PlayerSettings settings = LoadPlayerSettings(store);
+    if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
+    session_.setStayOnTop(settings.stayOnTop);
+    readCalls_->setChecked(settings.readCallsAloud);
+    if (!settings.host.isEmpty() && session_.state().values().host.isEmpty())
+        session_.setHostText(settings.host);
+    lastBingoGame_ = settings.bingoGame;
+    lastJackPotGame_ = settings.jackPotGame;
+}
+
+void BingoCardWindow::saveSettings() {
+    const MainWindowValues& v = session_.state().values();
+    QSettings store = OpenPlayerSettingsStore();
+    SavePlayerSettings(store, {saveGeometry(), v.stayOnTop, readCalls_->isChecked(), v.host,
+                               lastBingoGame_, lastJackPotGame_});
+}
+
+// A name still in a selector's list is chosen from it, as a click would; a
+// built-in game is recognised by its name alone, as typed.
+void BingoCardWindow::restoreLastGames() {
+    const MainWindowValues& v = session_.state().values();
+    const QString bingo = lastBingoGame_;
+    const QString jackPot = lastJackPotGame_;
+    if (!bingo.isEmpty() && v.bingoGameText == kSelectOne) {
+        if (const int position = v.bingoGameNames.indexOf(bingo); position >= 0)
+            session_.chooseBingoGame(position);
+        else
+            session_.setBingoGameText(bingo);
+    }
+    if (!jackPot.isEmpty() && v.jackPotGameText == kSelectOne) {
+        if (const int position = v.jackPotGameNames.indexOf(jackPot); position >= 0)
+            session_.chooseJackPotGame(position);
+    }
 }
 
 void BingoCardWindow::followStayOnTop() {
@@ -294,6 +338,18 @@ void BingoCardWindow::showSendReport(const SendReport& report) {
     if (line->currentMessage() != lastSendFailure_) line->showMessage(lastSendFailure_);
 }
 
+void BingoCardWindow::bringToFront() {
+    QWidget* front = this;
+    if (isHidden()) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->parentWidget() == this && top->isVisible()) front = top;
+    }
+    front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    front->show();
+    front->raise();
+    front->activateWindow();
+}
+
 void BingoCardWindow::showCalledWindow() {
     if (!called_) called_ = new CalledWindow(session_.registry(), this);
     called_->show();
@@ -313,6 +369,7 @@ void BingoCardWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (closed_) return;
     closed_ = true;
+    saveSettings();
     session_.shutDown();
     if (called_) called_->close();
     if (editors_.closeAll) editors_.closeAll();

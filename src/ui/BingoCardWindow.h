@@ -34,6 +34,14 @@ public:
     // shutdown. Until set, those menu items do nothing.
     void setEditorWindows(EditorWindows editors) { editors_ = std::move(editors); }
 
+    // Chooses again the Bingo and JackPot games of the last run, once the
+    // selectors have their names; a game no longer there is left unchosen.
+    void restoreLastGames();
+
+    // Brings the program's window to the front: this one, or the JackPot
+    // editor while it has taken this one's place.
+    void bringToFront();
+
 signals:
     // Every way of closing ends here, after the chat link stopped and the
     // other windows closed: the program ends.
@@ -65,6 +73,8 @@ private:
     void showState();
     void showCounters();
     void followStayOnTop();
+    void restoreSettings();
+    void saveSettings();
 
     void enterNumber(CellIndex cell, const QPoint& globalPosition);
     void tell(Notice notice);
@@ -102,6 +112,12 @@ private:
     QLabel* cardRegistered_ = nullptr;
     QAction* stayOnTop_ = nullptr;
     QAction* autoMenu_ = nullptr;
+    QAction* readCalls_ = nullptr;
+
+    // The games last chosen (a win puts the selectors back to "<Select One>"),
+    // kept for the next run.
+    QString lastBingoGame_;
+    QString lastJackPotGame_;
 
     QString lastSendFailure_;  // the status line's text for the last send that failed
     QString lastCardPath_;  // the file dialogs start from the last file chosen

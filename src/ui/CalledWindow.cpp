@@ -2,10 +2,12 @@
 
 #include "card/MarkColours.h"
 #include "chat/CallRegistry.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/ControlNames.h"
+#include "ui/SpokenNames.h"
 #include "ui/StayOnTop.h"
 
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 
 CalledWindow::CalledWindow(const CallRegistry& registry, QWidget* parent)
     : QWidget(parent, Qt::Window), registry_(registry) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Called"));
     setWindowTitle(tr("Called"));
     auto* layout = new QVBoxLayout(this);
@@ -35,6 +38,7 @@ void CalledWindow::addBoard(QVBoxLayout* layout) {
         auto* label = new CellLabel(board);
         label->setObjectName(ArrayElementName(QStringLiteral("Label1"), k));
         label->setCaption(CallRegistry::BoardCaption(k));
+        label->setSpokenName(SpokenNumber(k / 15, CallRegistry::BoardCaption(k)));
         board->place(label, k / 15, 1 + k % 15);
         board_[k] = label;
         showBoardMark(k);

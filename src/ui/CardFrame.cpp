@@ -6,6 +6,7 @@
 #include "ui/CellLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/ControlNames.h"
+#include "ui/SpokenNames.h"
 #include "wincheck/LineOverlays.h"
 
 #include <QVBoxLayout>
@@ -19,9 +20,14 @@ void PlaceOverCell(CellBoard* board, CellLabel* label, CellIndex cell) {
     board->place(label, columnOf(cell), rowOf(cell) + 1);
 }
 
-// A complete line is light cyan, but red over the free centre, which is
-// always marked.
-Colour OverlayColour(CellIndex cell) { return cell == kCentreCell ? colours::Red : colours::LightCyan; }
+// An overlay lies only over a complete line, whose cells are all marked: it
+// keeps their red and their mark cue, and a light-cyan band around each cell
+// tells the line apart. Painted all light cyan, the won line looked like the
+// one line not marked.
+void StyleOverlay(CellLabel* label) {
+    label->setBackground(colours::Red);
+    label->setEdge(colours::LightCyan);
+}
 
 }  // namespace
 
@@ -65,7 +71,8 @@ void CardFrame::addOverlays() {
         for (int e = 0; e < 5; ++e) {
             auto* label = new CellLabel(board_);
             label->setObjectName(ArrayElementName(arrayName, overlay[e].index));
-            label->setBackground(OverlayColour(overlay[e].cell));
+            StyleOverlay(label);
+            label->setMarked(true, tr("marked, line complete"));
             PlaceOverCell(board_, label, overlay[e].cell);
             const CellIndex covered = overlay[e].cell;
             connect(label, &CellLabel::clicked, this,
@@ -82,7 +89,11 @@ void CardFrame::addOverlays() {
             Qt::DirectConnection);
 }
 
-void CardFrame::showNumber(CellIndex cell) { cells_[cell]->setCaption(card_.CellNumber(cell)); }
+void CardFrame::showNumber(CellIndex cell) {
+    const QString number = card_.CellNumber(cell);
+    cells_[cell]->setCaption(number);
+    cells_[cell]->setSpokenName(SpokenNumber(columnOf(cell), number));
+}
 
 void CardFrame::showMark(CellIndex cell) {
     CellLabel* label = cells_[cell];
@@ -101,8 +112,11 @@ CellLabel* CardFrame::overlayLabel(LineId line, int element) const {
 }
 
 void CardFrame::showOverlayCaption(LineId line, int element) {
-    if (CellLabel* label = overlayLabel(line, element))
-        label->setCaption(overlays_.element(line, element)->caption);
+    CellLabel* label = overlayLabel(line, element);
+    if (!label) return;
+    const QString number = overlays_.element(line, element)->caption;
+    label->setCaption(number);
+    label->setSpokenName(SpokenNumber(columnOf(overlays_.element(line, element)->cell), number));
 }
 
 void CardFrame::showOverlayVisibility(LineId line, int element) {

@@ -1,11 +1,14 @@
 #include "ui/CellBoard.h"
 
+#include "ui/AccessibleRoles.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
 
 CellBoard::CellBoard(int columns, int rows, int smallestCell, QWidget* parent)
     : QWidget(parent), columns_(columns), rows_(rows), smallestCell_(smallestCell) {
+    InstallAccessibleRoles();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

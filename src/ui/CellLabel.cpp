@@ -14,6 +14,8 @@ namespace {
 
 // The number takes this share of the cell's height, so it grows with it.
 constexpr double kTextShare = 0.42;
+// Less inside a complete line's band, so the number stays clear of the ring.
+constexpr double kBandedTextShare = 0.34;
 constexpr int kSmallestText = 6;
 constexpr int kSmallestRinged = 12;
 
@@ -31,6 +33,12 @@ void CellLabel::setBackground(Colour colour) {
     update();
 }
 
+void CellLabel::setEdge(std::optional<Colour> colour) {
+    if (edge_ == colour) return;
+    edge_ = colour;
+    update();
+}
+
 // A QLabel that can take the focus keeps its text in a rich-text document
 // for selecting it, some 15 kB a cell, made when the text is set, when the
 // label is polished and when it takes the focus. A cell paints its own
@@ -42,14 +50,29 @@ void CellLabel::setCaption(const QString& caption) {
     setFocusPolicy(Qt::NoFocus);
     setText(caption);
     setFocusPolicy(policy);
-    setAccessibleName(caption);
+    updateAccessibleName();
 }
 
-void CellLabel::setMarked(bool marked, const QString& description) {
-    if (accessibleDescription() != description) setAccessibleDescription(description);
+void CellLabel::setSpokenName(const QString& name) {
+    spokenName_ = name;
+    updateAccessibleName();
+}
+
+void CellLabel::setMarked(bool marked, const QString& state) {
+    if (state_ != state) {
+        state_ = state;
+        setAccessibleDescription(state);
+        updateAccessibleName();
+    }
     if (marked_ == marked) return;
     marked_ = marked;
     update();
+}
+
+void CellLabel::updateAccessibleName() {
+    QString name = spokenName_.isEmpty() ? text() : spokenName_;
+    if (!state_.isEmpty()) name += QStringLiteral(", ") + state_;
+    if (accessibleName() != name) setAccessibleName(name);
 }
 
 QColor CellLabel::fillColour() const { return ToQColor(background_, palette()); }
@@ -62,7 +85,8 @@ QColor CellLabel::textColour() const {
 
 QFont CellLabel::paintFont() const {
     QFont face = font();
-    face.setPixelSize(std::max(kSmallestText, static_cast<int>(height() * kTextShare)));
+    const double share = edge_ ? kBandedTextShare : kTextShare;
+    face.setPixelSize(std::max(kSmallestText, static_cast<int>(height() * share)));
     if (marked_) face.setBold(true);
     return face;
 }
@@ -72,6 +96,7 @@ void CellLabel::paintEvent(QPaintEvent*) {
     const QColor fill = fillColour();
     const QColor ink = textColour();
     painter.fillRect(rect(), fill);
+    if (edge_) drawEdge(painter);
     painter.setPen(ink);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
@@ -100,10 +125,26 @@ void CellLabel::drawMarkCue(QPainter& painter, const QColor& ink) const {
         painter.drawEllipse(QRectF(rect()).center(), radius, radius);
         return;
     }
-    const int inset = std::max(2, height() / 8);
+    // Inside the band of a complete line's cell, if any.
+    const int band = edge_ ? edgeWidth() + std::max(1, height() / 32) : 0;
+    const int inset = std::max(std::max(2, height() / 8), band);
     painter.setPen(QPen(ink, std::max(1.0, height() / 16.0)));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+// A seventh of the cell on each side, with the ring of a marked number inside
+// it: the band, the ring and the number all stay in view.
+int CellLabel::edgeWidth() const { return std::max(3, height() / 7); }
+
+void CellLabel::drawEdge(QPainter& painter) const {
+    const int width = edgeWidth();
+    const QColor band = ToQColor(*edge_, palette());
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), band);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), band);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), band);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), band);
 }
 
 void CellLabel::mouseReleaseEvent(QMouseEvent* event) {

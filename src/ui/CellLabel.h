@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include <optional>
+
 class QPainter;
 
 class CellLabel : public QLabel {
@@ -24,10 +26,17 @@ public:
     void setBackground(Colour colour);
     Colour background() const { return background_; }
     void setCaption(const QString& caption);
-    // A mark beyond its colour: bold, ringed, and `description` (e.g.
-    // "marked") for screen readers. An empty description when not marked.
-    void setMarked(bool marked, const QString& description = QString());
+    // What a screen reader calls the cell ("B 14", "Pattern row 2 column 3");
+    // the caption while none is given. Its state follows after a comma.
+    void setSpokenName(const QString& name);
+    // A mark beyond its colour: bold and ringed; `state` (e.g. "marked",
+    // "on") is the cell's state as a screen reader speaks it, "" for none.
+    void setMarked(bool marked, const QString& state = QString());
     bool isMarked() const { return marked_; }
+    // A band of `colour` along the cell's border, inside it; the ground and
+    // the mark stay visible within. None: no band.
+    void setEdge(std::optional<Colour> colour);
+    std::optional<Colour> edge() const { return edge_; }
 
     // The colours and font it paints with under its current palette and size.
     QColor fillColour() const;
@@ -51,8 +60,14 @@ protected:
 
 private:
     void drawMarkCue(QPainter& painter, const QColor& ink) const;
+    int edgeWidth() const;
+    void drawEdge(QPainter& painter) const;
+    void updateAccessibleName();
 
     Colour background_ = colours::White;
+    std::optional<Colour> edge_;
+    QString spokenName_;
+    QString state_;
     bool painted_ = false;
     bool marked_ = false;
 };

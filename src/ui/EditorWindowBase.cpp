@@ -1,8 +1,10 @@
 #include "ui/EditorWindowBase.h"
 
 #include "games/GameEditorBase.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/CellBoard.h"
 #include "ui/CellLabel.h"
+#include "ui/GameSelector.h"
 #include "ui/Messages.h"
 #include "ui/Mnemonics.h"
 
@@ -30,6 +32,7 @@ bool isEnterKey(const QEvent* event) {
 EditorWindowBase::EditorWindowBase(GameEditorBase& editor, QWidget* mainWindow, const QString& name,
                                    const QString& title)
     : QWidget(mainWindow, Qt::Window), editor_(editor), mainWindow_(mainWindow) {
+    InstallAccessibleRoles();
     setObjectName(name);
     setWindowTitle(title);
     // Closing an editor never ends the program, even while the main window
@@ -109,7 +112,8 @@ QComboBox* EditorWindowBase::addSelector(QLabel* label) {
     selector_->setAccessibleName(WithoutMnemonic(label->text()));
     label->setBuddy(selector_);
     connect(selector_, &QComboBox::activated, &editor_, &GameEditorBase::chooseItem);
-    connect(selector_, &QComboBox::editTextChanged, &editor_, &GameEditorBase::setSelectorText);
+    connect(selector_, &QComboBox::editTextChanged, &editor_,
+            [this](const QString& text) { editor_.setSelectorText(ModelSelectorText(text)); });
     connect(&editor_, &GameEditorBase::recordsReloaded, this, &EditorWindowBase::reloadSelectorList);
     connect(&editor_, &GameEditorBase::nameAppended, this, &EditorWindowBase::appendSelectorItem);
     connect(&editor_, &GameEditorBase::nameReplaced, this, &EditorWindowBase::replaceSelectorItem);
@@ -193,7 +197,8 @@ void EditorWindowBase::replaceSelectorItem(int position, const QString& name) {
 // Filling or changing the list may put an item's name into the edit field;
 // the field always shows the model's text.
 void EditorWindowBase::mirrorSelectorText() {
-    if (selector_->currentText() == editor_.selectorText()) return;
+    const QString shown = ShownSelectorText(editor_.selectorText());
+    if (selector_->currentText() == shown) return;
     const QSignalBlocker blocker(selector_);
-    selector_->setEditText(editor_.selectorText());
+    selector_->setEditText(shown);
 }

@@ -1,9 +1,26 @@
 #include "ui/GameSelector.h"
 
+#include "session/MainWindowState.h"
+
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringListModel>
+
+namespace {
+
+QString TranslatedSelectOne() { return QCoreApplication::translate("GameSelector", "<Select One>"); }
+
+}  // namespace
+
+QString ShownSelectorText(const QString& modelText) {
+    return modelText == kSelectOne ? TranslatedSelectOne() : modelText;
+}
+
+QString ModelSelectorText(const QString& shownText) {
+    return shownText == TranslatedSelectOne() ? kSelectOne : shownText;
+}
 
 GameSelector::GameSelector(const QString& objectName, const QString& accessibleName,
                            QWidget* parent)
@@ -29,11 +46,13 @@ GameSelector::GameSelector(const QString& objectName, const QString& accessibleN
     connect(this, &QComboBox::activated, this, &GameSelector::itemChosen);
     // Text set through the accessibility interface is no textEdited, so
     // follow every change of the text; mirror() blocks its own.
-    connect(this, &QComboBox::editTextChanged, this, &GameSelector::textTyped);
+    connect(this, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { emit textTyped(ModelSelectorText(text)); });
 }
 
-void GameSelector::mirror(const QStringList& names, const QString& text, bool enabled) {
+void GameSelector::mirror(const QStringList& names, const QString& modelText, bool enabled) {
     const QSignalBlocker quiet(this);
+    const QString text = ShownSelectorText(modelText);
     if (names != names_->stringList()) {
         // Refilling the list moves the current item, which would replace the text.
         names_->setStringList(names);

@@ -8,6 +8,11 @@
 
 class QStringListModel;
 
+// The selectors' "nothing chosen" text is a fixed value in the models, which
+// they compare; the player reads it in their own language.
+QString ShownSelectorText(const QString& modelText);
+QString ModelSelectorText(const QString& shownText);
+
 class GameSelector : public QComboBox {
     Q_OBJECT
 public:

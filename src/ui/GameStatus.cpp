@@ -1,39 +1,19 @@
 #include "ui/GameStatus.h"
 
+#include "ui/DesktopNotifier.h"
+#include "ui/ElidedLabel.h"
+#include "ui/StatusLine.h"
 #include "ui/StatusTexts.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QStatusBar>
-#include <QSystemTrayIcon>
 
-namespace {
-
-QLabel* AddPermanentLabel(QStatusBar& line, const char* name, const QString& accessibleName) {
-    auto* label = new QLabel(&line);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(accessibleName);
-    // Room between neighbours, a character wide, so two values never run together.
-    const int gap = label->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    label->setContentsMargins(gap / 2, 0, gap / 2, 0);
-    line.addPermanentWidget(label);
-    return label;
-}
-
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() == text) return;
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
-}
-
-}  // namespace
-
-GameStatus::GameStatus(BingoSession& session, QStatusBar& line)
+// Each value is named by its own text ("1 Line: 2 to go"), as it reads.
+GameStatus::GameStatus(BingoSession& session, StatusLine& line)
     : QObject(&line), session_(session), line_(line) {
-    lastCall_ = AddPermanentLabel(line, "lblLastCall", tr("Last call"));
-    bingoToGo_ = AddPermanentLabel(line, "lblBingoToGo", tr("Bingo game to go"));
-    jackPotToGo_ = AddPermanentLabel(line, "lblJackPotToGo", tr("JackPot to go"));
-    for (QLabel* label : {lastCall_, bingoToGo_, jackPotToGo_}) label->hide();
+    lastCall_ = line.addValue("lblLastCall");
+    bingoToGo_ = line.addValue("lblBingoToGo");
+    jackPotToGo_ = line.addValue("lblJackPotToGo");
+    notifier_ = new DesktopNotifier(this);
     showValues();
     connect(&session_.state(), &MainWindowState::changed, this, &GameStatus::showValues);
     connect(&session_, &BingoSession::notice, this, &GameStatus::showNotice);
@@ -41,9 +21,9 @@ GameStatus::GameStatus(BingoSession& session, QStatusBar& line)
 
 void GameStatus::showValues() {
     const MainWindowValues& v = session_.state().values();
-    SetText(lastCall_, LastCallText(v.lastCall));
-    SetText(bingoToGo_, ToGoText(v.bingoGameText, v.bingoToGo, session_.card()));
-    SetText(jackPotToGo_, ToGoText(tr("JackPot"), v.jackPotToGo, session_.card()));
+    lastCall_->showText(LastCallText(v.lastCall));
+    bingoToGo_->showText(ToGoText(v.bingoGameText, v.bingoToGo, session_.card()));
+    jackPotToGo_->showText(ToGoText(tr("JackPot"), v.jackPotToGo, session_.card()));
 }
 
 // A notice stays until the next one: the host may answer much later.
@@ -58,11 +38,5 @@ void GameStatus::showNotice(const SessionNotice& notice) {
 // Neither waits: the notification and the bell are handed to the desktop.
 void GameStatus::alert(const QString& text) {
     QApplication::beep();
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-    if (!tray_) {
-        tray_ = new QSystemTrayIcon(QApplication::windowIcon(), this);
-        tray_->setToolTip(QApplication::applicationDisplayName());
-    }
-    tray_->show();
-    tray_->showMessage(QApplication::applicationDisplayName(), text);
+    notifier_->notify(QApplication::applicationDisplayName(), text);
 }

@@ -11,7 +11,7 @@ namespace {
 
 QString MenuTitle(int column) {
     // The fifth menu's title is written in lower case.
-    return column == 4 ? QStringLiteral("number 5") : QStringLiteral("Number %1").arg(column + 1);
+    return column == 4 ? NumberMenus::tr("number 5") : NumberMenus::tr("Number %1").arg(column + 1);
 }
 
 }  // namespace

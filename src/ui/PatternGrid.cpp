@@ -12,6 +12,9 @@ PatternGrid::PatternGrid(QWidget* frame, const QString& name, int smallestCell)
         auto* cell = new CellLabel(board_);
         cell->setObjectName(ArrayElementName(name, i));
         board_->place(cell, columnOf(i), rowOf(i));
+        cell->setSpokenName(QCoreApplication::translate("PatternGrid", "Pattern row %1 column %2")
+                                .arg(rowOf(i) + 1)
+                                .arg(columnOf(i) + 1));
         cells_[i] = cell;
     }
 }
@@ -21,8 +24,7 @@ void PatternGrid::showColours(const Grid<Colour>& colours) const {
     for (CellIndex i = 0; i < kCellCount; ++i) {
         cells_[i]->setBackground(colours[i]);
         const bool inPattern = colours[i] == colours::Red;
-        cells_[i]->setMarked(inPattern,
-                             inPattern ? QCoreApplication::translate("PatternGrid", "in the pattern")
-                                       : QString());
+        cells_[i]->setMarked(inPattern, inPattern ? QCoreApplication::translate("PatternGrid", "on")
+                                                  : QCoreApplication::translate("PatternGrid", "off"));
     }
 }

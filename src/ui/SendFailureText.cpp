@@ -4,13 +4,16 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SendFailureText", text); }
+// The texts' context in the translations: lupdate reads it from the class of tr().
+struct SendFailure {
+    Q_DECLARE_TR_FUNCTIONS(SendFailure)
+};
 
 QString what(SentText text) {
     switch (text) {
-    case SentText::BingoClaim: return tr("The Bingo claim");
-    case SentText::JackPotClaim: return tr("The JackPot claim");
-    case SentText::Registration: return tr("The card registration");
+    case SentText::BingoClaim: return SendFailure::tr("The Bingo claim");
+    case SentText::JackPotClaim: return SendFailure::tr("The JackPot claim");
+    case SentText::Registration: return SendFailure::tr("The card registration");
     }
     return {};
 }
@@ -18,20 +21,21 @@ QString what(SentText text) {
 QString why(const SendReport& report) {
     switch (report.status) {
     case LinkStatus::Done: break;
-    case LinkStatus::Refused: return tr("the chat library refused it (status -1)");
+    case LinkStatus::Refused: return SendFailure::tr("the chat library refused it (status -1)");
     case LinkStatus::StayedBusy:
-        return tr("the chat library stayed busy (it kept answering \"%1\")").arg(report.lastLibraryStatus);
-    case LinkStatus::NotStarted: return tr("the chat link is not running");
+        return SendFailure::tr("the chat library stayed busy (it kept answering \"%1\")")
+            .arg(report.lastLibraryStatus);
+    case LinkStatus::NotStarted: return SendFailure::tr("the chat link is not running");
     }
     return {};
 }
 
 QString next(const SendReport& report) {
-    if (report.automatic) return tr("It is claimed again at the next check.");
+    if (report.automatic) return SendFailure::tr("It is claimed again at the next check.");
     switch (report.text) {
-    case SentText::BingoClaim: return tr("Press Bingo to try again.");
-    case SentText::JackPotClaim: return tr("Press JackPot to try again.");
-    case SentText::Registration: return tr("Press Register Card to try again.");
+    case SentText::BingoClaim: return SendFailure::tr("Press Bingo to try again.");
+    case SentText::JackPotClaim: return SendFailure::tr("Press JackPot to try again.");
+    case SentText::Registration: return SendFailure::tr("Press Register Card to try again.");
     }
     return {};
 }
@@ -39,7 +43,7 @@ QString next(const SendReport& report) {
 }  // namespace
 
 QString SendFailureText(const SendReport& report) {
-    const QString host = report.host.isEmpty() ? tr("(no host)") : report.host;
-    return tr("%1 was NOT sent to %2: %3. %4")
+    const QString host = report.host.isEmpty() ? SendFailure::tr("(no host)") : report.host;
+    return SendFailure::tr("%1 was NOT sent to %2: %3. %4")
         .arg(what(report.text), host, why(report), next(report));
 }

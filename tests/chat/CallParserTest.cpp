@@ -1,4 +1,5 @@
 #include "chat/CallParser.h"
+#include "chat/ChatLinkDecoder.h"
 #include "chat/TranscriptScan.h"
 
 #include "support/QtTextPrinting.h"
@@ -21,10 +22,14 @@ protected:
         card.SetCellNumber(20, "70");
     }
 
-    void Parse(const QByteArray& chat) { ParseCalls(ScanChat(chat, {}, digests).calls, card, registry); }
+    void Parse(const QByteArray& chat) {
+        decoder.transcriptFor(chat);
+        ParseCalls(ScanChat(decoder.text(), {}, digests).calls, card, registry);
+    }
 
-    // Shared by every parse of a test, as in the program, so texts seen
-    // before are replayed from their digest.
+    // Shared by every parse of a test, as in the program, so a text seen
+    // before is replayed from its digest and a grown one read on.
+    ChatLinkDecoder decoder;
     TranscriptDigestCache digests;
     Card card;
     CallRegistry registry;
@@ -133,7 +138,7 @@ class GameCalls : public ::testing::TestWithParam<GameCase> {};
 // Only the lines after the last announcement belong to the current game.
 TEST_P(GameCalls, AreTheCallsAfterTheLastAnnouncementUpToAnEmptyLine) {
     TranscriptDigestCache digests;
-    EXPECT_EQ(ScanChat(GetParam().chat, {}, digests).calls, GetParam().calls);
+    EXPECT_EQ(ScanChat(ChatText::standalone(GetParam().chat), {}, digests).calls, GetParam().calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,17 +56,50 @@ TEST_P(ChatLinkDecoderSequence, EqualsADecodeFromScratch) {
     ChatLinkDecoder decoder;
     ASSERT_EQ(windows1252::decode(decoder.transcriptFor(GetParam().before)), decodedFromScratch(GetParam().before));
     EXPECT_EQ(windows1252::decode(decoder.transcriptFor(GetParam().after)), decodedFromScratch(GetParam().after));
+
+    // The same growth handed over as the new bytes alone, as a library that
+    // offers them does.
+    if (!GetParam().after.startsWith(GetParam().before)) return;
+    ChatLinkDecoder byTail;
+    byTail.transcriptFor(GetParam().before);
+    EXPECT_EQ(windows1252::decode(byTail.transcriptAfter(GetParam().after.sliced(GetParam().before.size()))),
+              decodedFromScratch(GetParam().after));
+    EXPECT_EQ(byTail.deliveredSize(), GetParam().after.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, ChatLinkDecoderSequence, ::testing::ValuesIn(Sequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ChatLinkDecoder, UnchangedTextHandsBackTheSameSharedBytes) {
+// A chat growing line by line keeps its lineage and grows in place: its
+// buffer moves a few times as it doubles, never once per line. A text that
+// does not only add to the last one starts a new lineage.
+TEST(ChatLinkDecoder, GrowthKeepsLineageAndBufferAndAnythingElseStartsANewLineage) {
     ChatLinkDecoder decoder;
-    const QByteArray text = "Host:  B - 7 \r\nHost:  G - 52\r\n";
-    const QByteArray first = decoder.transcriptFor(text);
-    const QByteArray second = decoder.transcriptFor(QByteArray(text));  // equal bytes, another buffer
-    EXPECT_TRUE(second.isSharedWith(first));
+    QByteArray chat = "Host: *** Starting New Game ***";
+    decoder.transcriptFor(chat);
+    const quint64 lineage = decoder.text().lineage;
+    int moves = 0;
+    for (int line = 0; line < 20'000; ++line) {
+        const char* before = decoder.transcript().constData();
+        chat += "\r\nHost:  B - 7 ";
+        if (line % 2 == 0)
+            decoder.transcriptFor(chat);
+        else
+            decoder.transcriptAfter("\r\nHost:  B - 7 ");
+        moves += decoder.transcript().constData() != before;
+    }
+    EXPECT_EQ(decoder.text().lineage, lineage);
+    EXPECT_EQ(decoder.transcript(), chat);
+    EXPECT_LE(moves, 40);
+
+    decoder.transcriptFor(chat);
+    EXPECT_EQ(decoder.text().lineage, lineage) << "an unchanged text";
+    decoder.transcriptFor(chat.sliced(15));
+    const quint64 cut = decoder.text().lineage;
+    EXPECT_NE(cut, lineage) << "the front cut";
+    decoder.transcriptAfter("\r");
+    decoder.transcriptAfter("\n");
+    EXPECT_NE(decoder.text().lineage, cut) << "a CR completed to a line end is no longer part of the text";
 }
 
 // A chat growing line by line, now and then rewritten to an earlier length

@@ -42,6 +42,17 @@ TEST_P(LastGameStartTable, KeepsWhatFollowsTheLastAnnouncement) {
     EXPECT_EQ(GetParam().input.mid(LastGameStart(GetParam().input)), GetParam().expected);
 }
 
+// Polls meet the text grown to every length in turn: reading on from the
+// shorter text's progress must give what reading the grown text afresh gives.
+TEST_P(LastGameStartTable, ReadingOnAsTheTextGrowsEqualsReadingAfresh) {
+    const QByteArray text = GetParam().input;
+    GameStartProgress progress;
+    for (qsizetype size = 0; size <= text.size(); ++size) {
+        const QByteArrayView grown = QByteArrayView(text).first(size);
+        ASSERT_EQ(LastGameStart(grown, progress), LastGameStart(grown)) << "at " << size;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Transcripts, LastGameStartTable,
     ::testing::Values(

@@ -34,8 +34,9 @@ TEST_P(DigestGrowth, ReadingOnEqualsReadingAfresh) {
 
     // Through the cache, as polls see a growing chat.
     TranscriptDigestCache cache;
-    cache.digestOf(before, 0);
-    ExpectSameDigest(cache.digestOf(after, 0), fresh);
+    const quint64 lineage = ChatText::newLineage();
+    cache.digestOf({before, lineage}, 0);
+    ExpectSameDigest(cache.digestOf({after, lineage}, 0), fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,16 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DigestCache, AnUnchangedTextIsNotReadAgain) {
     const QByteArray chat = "Host:  B - 7 \r\nHost:  G - 52";
     TranscriptDigestCache cache;
-    const TranscriptDigest* first = &cache.digestOf(chat, 0);
-    EXPECT_EQ(&cache.digestOf(chat, 0), first);
+    const ChatText text = ChatText::standalone(chat);
+    const TranscriptDigest* first = &cache.digestOf(text, 0);
+    EXPECT_EQ(&cache.digestOf(text, 0), first);
     EXPECT_EQ(first->calls, (QStringList{"07", "52"}));
 }
 
 TEST(DigestCache, AChangedTextIsReadAfresh) {
     TranscriptDigestCache cache;
-    cache.digestOf("Host:  B - 7 \r\nHost:  G - 52", 0);
+    cache.digestOf(ChatText::standalone("Host:  B - 7 \r\nHost:  G - 52"), 0);
     // Same length, other content: no digest of the old text may answer.
-    EXPECT_EQ(cache.digestOf("Host:  B - 8 \r\nHost:  G - 53", 0).calls, (QStringList{"08", "53"}));
+    EXPECT_EQ(cache.digestOf(ChatText::standalone("Host:  B - 8 \r\nHost:  G - 53"), 0).calls,
+              (QStringList{"08", "53"}));
 }
 
 // A chat of megabytes must not be held twice because it grew by a line: once
@@ -73,9 +76,10 @@ TEST(DigestCache, AScanLetsGoOfTheTextsBeforeIt) {
     for (const QByteArray& opening : {QByteArray("Host: *** Starting New Game ***\r\n"), QByteArray("Sue: hi\r\n")}) {
         TranscriptDigestCache cache;
         const QByteArray before = opening + "Host:  B - 7 ";
-        ScanChat(before, {}, cache);
+        const quint64 lineage = ChatText::newLineage();
+        ScanChat({before, lineage}, {}, cache);
         const QByteArray after = before + "\r\nHost:  G - 52";
-        EXPECT_EQ(ScanChat(after, {}, cache).calls, (QStringList{"07", "52"})) << opening.constData();
+        EXPECT_EQ(ScanChat({after, lineage}, {}, cache).calls, (QStringList{"07", "52"})) << opening.constData();
         EXPECT_TRUE(before.isDetached()) << opening.constData();
     }
 }

@@ -141,4 +141,35 @@ TEST_F(WadapiDemoRoom, ARoomLeftRunningKeepsOnlyTheLastFewGames) {
     EXPECT_LT(link->Transcript().size(), 30000);
 }
 
+// The demo room holds its lines in memory and can tell what it added since
+// the last delivery: after the first fetch only the new bytes cross, and
+// the transcript reads as the room's whole text would.
+TEST_F(WadapiDemoRoom, LaterFetchesCarryOnlyTheNewBytes) {
+    auto library = std::make_unique<WadapiCountingLibrary>();
+    const WadapiCountingLibrary& counts = *library;
+    link = std::make_unique<ChatLink>(std::move(library));
+    ASSERT_TRUE(link->start());
+    QByteArray before;
+    for (int fetch = 0; fetch < 200; ++fetch) {
+        link->ClearTranscript();
+        ASSERT_EQ(link->FetchAllText(), LinkStatus::Done);
+        ASSERT_TRUE(link->Transcript().startsWith(before)) << "fetch " << fetch;
+        before = link->Transcript();
+    }
+    EXPECT_EQ(counts.fetches, 1);
+    EXPECT_EQ(counts.textSinceDelivered, 199);
+    EXPECT_TRUE(windows1252::decode(before).split("\r\n").contains(Announcement));
+}
+
+// The file room is read afresh from its file and cannot tell: it is asked
+// once, and every fetch after that takes the whole text.
+TEST(WadapiFileRoomText, ARoomThatCannotTellIsAskedOnceThenFetchedWhole) {
+    WadapiFileRoom room;
+    room.writeTranscript("Host:  B - 7 ");
+    ASSERT_TRUE(room.startLink());
+    for (int fetch = 0; fetch < 3; ++fetch) EXPECT_EQ(room.fetch(), QString("Host:  B - 7 "));
+    EXPECT_EQ(room.counts().textSinceAsks, 1);
+    EXPECT_EQ(room.counts().fetches, 3);
+}
+
 }  // namespace

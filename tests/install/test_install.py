@@ -4,9 +4,11 @@ library loads), the starter stores, the desktop file, icon and
 AppStream metadata in place; `--help` and `--version` answer without a
 display; and a program whose folder is read-only keeps the player's files in
 the player's data folder: seeded on the first start, found (and left as
-they are) on the second.
+they are) on the second. An install again keeps the games a player added
+in a writable program folder, and an install from a build tree whose files
+are not all built changes nothing and says what to build.
 
-Usage: test_install.py <build folder>. Run by CTest.
+Usage: test_install.py <build folder> [<source folder>]. Run by CTest.
 """
 
 import os
@@ -23,6 +25,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else None
+SOURCE = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2]
 STORES = ("Quorvane.bak", "JackPotCrd.bak")
 START_TIMEOUT = 30.0
 LIBRARIES = ("libwadapi.so", "libwadapi-irc.so")
@@ -60,6 +63,11 @@ def sanitizer_runtimes(library):
                     if len(parts) > 2 and parts[0].startswith(("libasan", "libubsan")))
 
 
+def install(build, prefix):
+    subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
 class InstalledProgram(unittest.TestCase):
 
     @classmethod
@@ -67,8 +75,7 @@ class InstalledProgram(unittest.TestCase):
         cls.root = Path(tempfile.mkdtemp(prefix="quorvane-install-"))
         cls.root.chmod(0o755)  # the program may run as another user
         cls.prefix = cls.root / "prefix"
-        subprocess.run(["cmake", "--install", str(BUILD), "--prefix", str(cls.prefix)],
-                       check=True, stdout=subprocess.DEVNULL)
+        install(BUILD, cls.prefix)
         cls.program = cls.prefix / "bin" / "quorvane"
         cls.folder = cls.program.resolve().parent
 
@@ -143,6 +150,43 @@ class InstalledProgram(unittest.TestCase):
                                   env=env, capture_output=True, text=True, timeout=START_TIMEOUT)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         self.assertEqual(done.stdout, "")
+
+    def test_installing_again_keeps_the_players_own_games(self):
+        prefix = self.root / "again"
+        install(BUILD, prefix)
+        folder = (prefix / "bin" / "quorvane").resolve().parent
+        starter = {name: (folder / name).read_bytes() for name in STORES}
+        # The program keeps the player's games in its own folder when it can
+        # write there, as in a prefix of the player's own.
+        mine = {name: starter[name] + b"a game the player drew\r\n" for name in STORES}
+        for name in STORES:
+            (folder / name).write_bytes(mine[name])
+        (folder / "quorvane").unlink()  # the rest of the program is put back
+        install(BUILD, prefix)
+        for name in STORES:
+            self.assertEqual((folder / name).read_bytes(), mine[name], name)
+        self.assertTrue((folder / "quorvane").is_file())
+        shutil.rmtree(prefix)
+        install(BUILD, prefix)
+        for name in STORES:
+            self.assertEqual((folder / name).read_bytes(), starter[name], name)
+
+    def test_an_install_of_a_build_not_made_installs_nothing_and_says_what_to_build(self):
+        # A freshly configured build tree has built nothing, like one after
+        # `make run`, which builds only the program: the install must not
+        # stop half-way at the first file missing.
+        tree = self.root / "unbuilt"
+        subprocess.run(["cmake", "-S", str(SOURCE), "-B", str(tree), "-G", "Ninja",
+                        "-DQUORVANE_BUILD_TESTS=OFF"], check=True, capture_output=True)
+        prefix = self.root / "not-installed"
+        done = subprocess.run(["cmake", "--install", str(tree), "--prefix", str(prefix)],
+                              capture_output=True, text=True)
+        self.assertNotEqual(done.returncode, 0)
+        said = " ".join(done.stderr.split())  # CMake wraps its messages
+        self.assertIn("Nothing was installed", said)
+        self.assertIn(f"cmake --build {tree}", said)
+        self.assertIn("quorvane-host", said)
+        self.assertEqual(list(prefix.rglob("*")) if prefix.exists() else [], [])
 
     # --- helpers ---------------------------------------------------------------
 

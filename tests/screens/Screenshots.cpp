@@ -7,7 +7,8 @@
 //
 //   quorvane_screenshots <program folder> <output folder> light|dark
 //
-// The scale comes from QT_SCALE_FACTOR, as for any Qt program.
+// The scale comes from QT_SCALE_FACTOR, as for any Qt program, and the
+// language from LANGUAGE, as for the program itself.
 
 #include "../ui/Palettes.h"
 #include "chat/WadapiLibrary.h"
@@ -16,6 +17,8 @@
 #include "session/BingoSession.h"
 #include "ui/BingoCardWindow.h"
 #include "ui/GameEditorWindows.h"
+#include "ui/ProgramIcon.h"
+#include "ui/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -60,6 +64,7 @@ void PlayALittle(QMainWindow& window) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    LoadTranslations(app);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <program folder> <output folder> light|dark\n", argv[0]);
         return 2;
@@ -67,6 +72,10 @@ int main(int argc, char** argv) {
     const QString programFolder = QString::fromLocal8Bit(argv[1]);
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const bool dark = qstrcmp(argv[3], "dark") == 0;
+    // The pictures show the windows as a first start does, whatever the
+    // person running this has set in the program.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, programFolder + QStringLiteral("/settings"));
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(dark ? uitest::DarkFusionPalette() : uitest::LightFusionPalette());
 

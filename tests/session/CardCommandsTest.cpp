@@ -184,6 +184,29 @@ TEST_F(RunningSession, RecoverBringsBackTheLastRunsCard) {
     EXPECT_EQ(session->overlays().overlay(LineId::ColumnO)[2].caption, numbers[22]);
 }
 
+// A whole game in auto mode on the card dealt at start-up: no New Card, no
+// claim by hand, no registration; the automatic claim ends it. A program
+// killed then must still find that card.
+TEST_F(RunningSession, RecoverBringsBackTheStartUpCardAfterAGameInAutoMode) {
+    const Grid<QString> numbers = numbersOf(session->card());
+    session->setBingoGameText("1 Line");
+    session->toggleAutoMode();
+    playGame({0, 1});
+    pollTimer().fire();
+    playGame({0, 1, 2, 3, 4});
+    pollTimer().fire();
+    ASSERT_EQ(chat.sentTexts(), QStringList{"*** BINGO ***"});
+
+    openSession(folder.path());
+    ASSERT_TRUE(session->startUp());
+    const FileOutcome recovered = session->recover();
+
+    ASSERT_TRUE(recovered.ok) << recovered.message.toStdString();
+    EXPECT_EQ(numbersOf(session->card()), numbers);
+    EXPECT_EQ(markedCells(), withCentre({0, 1, 2, 3, 4}));
+    EXPECT_EQ(session->registry().CalledCount(), 5);
+}
+
 TEST_F(RunningSession, DamagedRecoveryFilesChangeNothing) {
     session->newCard();
     folder.writeBytes("Recover1.bak", "not a colour\r\n");

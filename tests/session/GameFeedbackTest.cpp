@@ -108,6 +108,27 @@ TEST_F(GameFeedback, ClaimsAndRegistrationAreToldAndTheHostsAnswerFollows) {
     EXPECT_EQ(notices[0].text, "We have a winner!");
 }
 
+// Our claim shows in the chat, then the room cuts its front past it before
+// the host answers: the wait ends and says so rather than watch for good,
+// and a later answer is no longer taken for one.
+TEST_F(GameFeedback, WaitForTheAnswerEndsWhenOurClaimLeavesTheChat) {
+    session->claimBingo();
+    playGame({0}, {"ESP to Host: *** BINGO ***"});
+    session->getNumbers();
+    ASSERT_EQ(noticeKinds(), QList<SessionNotice::Kind>{SessionNotice::Kind::BingoClaimed});
+    notices.clear();
+
+    playGame({0, 1});
+    session->getNumbers();
+    ASSERT_EQ(noticeKinds(), QList<SessionNotice::Kind>{SessionNotice::Kind::AnswerUnseen});
+    EXPECT_EQ(notices[0].text, "Host");
+    notices.clear();
+
+    playGame({0, 1}, {"ESP to Host: *** BINGO ***", "ESP from Host: an answer to someone's claim"});
+    session->getNumbers();
+    EXPECT_TRUE(notices.isEmpty());
+}
+
 // A send that failed is reported as such, never as sent, and no answer is awaited.
 TEST_F(GameFeedback, FailedSendIsNotToldAsSent) {
     chat.sendStatus = "-1";

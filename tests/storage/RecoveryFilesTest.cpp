@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -195,6 +196,49 @@ INSTANTIATE_TEST_SUITE_P(
                    "Recover2.bak"},
         DamageCase{"SealDamaged", [](const TempFolder& f) { f.writeBytes("Recover.set", "garbage\r\n"); },
                    "Recover.set"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Damage to the colours file of a sealed set, and what the error must say:
+// a file that does not read is reported for what is wrong in it, as an
+// unsealed one is; only a file that reads (another card's) is taken for a
+// writing that was cut off.
+struct SealedDamageCase {
+    const char* name;
+    QByteArray colours;
+    const char* says;
+};
+
+void PrintTo(const SealedDamageCase& damage, std::ostream* out) { *out << damage.name; }
+
+class SealedColoursDamage : public RecoveryFiles, public ::testing::WithParamInterface<SealedDamageCase> {};
+
+TEST_P(SealedColoursDamage, IsReportedForWhatIsWrongWithTheFile) {
+    ASSERT_TRUE(WriteRecoveryFiles(folder.path(), dealt.pools, 5, card).ok);
+    folder.writeBytes("Recover1.bak", GetParam().colours);
+
+    const Loaded<RecoveryState> read = ReadRecoveryFiles(folder.path());
+
+    ASSERT_FALSE(read.ok());
+    EXPECT_TRUE(read.error.contains("Recover1.bak")) << read.error.toStdString();
+    EXPECT_TRUE(read.error.contains(GetParam().says)) << read.error.toStdString();
+    // The message goes into a message box: no control character of the
+    // file's bytes, and no line of them at full length.
+    EXPECT_FALSE(std::any_of(read.error.begin(), read.error.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        << read.error.toStdString();
+    EXPECT_LT(read.error.size(), 300) << read.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, SealedColoursDamage,
+    ::testing::Values(
+        SealedDamageCase{"Empty", "", "holds only 0 of the 25 cell values"},
+        SealedDamageCase{"Truncated", repeatedLines(" 255 ", 11) + " 167", "holds only 12 of the 25 cell values"},
+        SealedDamageCase{"Binary", QByteArray("\x7f""ELF\x02\x01\x00\x00\xff\xfe", 10) + QByteArray(400, '\x81') +
+                                       repeatedLines("\x01\x02", 30),
+                         "the colour of cell 0"},
+        SealedDamageCase{"ColourNamedRed", "red\r\n" + repeatedLines(" 255 ", 24),
+                         "the colour of cell 0, \"red\", is not a whole number"},
+        SealedDamageCase{"AnotherCardsColours", repeatedLines(" 255 ", 25), "their last writing was cut off"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A set as the program writes it, with every colour a cell can be painted

@@ -19,6 +19,8 @@ public:
     int fetches = 0;
     int sends = 0;
     int registrations = 0;
+    int textSinceAsks = 0;       // DapiGetTextSince calls
+    int textSinceDelivered = 0;  // ... that delivered the new bytes
 
     std::int16_t InitDDE(const QByteArray& appName, DapiStatusCallback status,
                          DapiMessageCallback message, DapiTextCallback text) override {
@@ -37,6 +39,12 @@ public:
     void DapiGetAllText(const QByteArray& appName) override {
         ++fetches;
         real_.DapiGetAllText(appName);
+    }
+    std::int16_t DapiGetTextSince(const QByteArray& appName, std::int64_t from) override {
+        ++textSinceAsks;
+        const std::int16_t answer = real_.DapiGetTextSince(appName, from);
+        textSinceDelivered += answer == TextSinceDelivered;
+        return answer;
     }
 
 private:

@@ -122,8 +122,9 @@ TEST_F(MainWindowTest, CellsShowTheCardAndEachOverlayLiesHiddenOverItsCell) {
             auto* overlay = control<CellLabel>(name);
             EXPECT_EQ(overlay->geometry(), cell(e.cell)->geometry());
             EXPECT_TRUE(overlay->isHidden());
-            // Light cyan, but red over the free centre.
-            EXPECT_EQ(overlay->background(), e.cell == kCentreCell ? colours::Red : colours::LightCyan);
+            // The red of the marked cells it covers, inside a light-cyan band.
+            EXPECT_EQ(overlay->background(), colours::Red);
+            EXPECT_EQ(overlay->edge(), colours::LightCyan);
             EXPECT_EQ(overlay->text(), session->card().CellNumber(e.cell));
         }
     }
@@ -158,7 +159,7 @@ TEST_F(MainWindowTest, MenuBarHoldsFileSettingsGameAndHelpInOrder) {
          "Game",
          {"mnuBingo Bingo Game", "mnuSpaceing -", "mnuJackpot JackPot Game", "mnuSpppaaccing -",
           "mnuCalled Numbers Called"}},
-        {"mnuHelp", "Help", {"mnuHowToPlay How to Play", "mnuHelpSpace -", "mnuAbout About Quorvane"}},
+        {"mnuHelp", "Help", {"mnuHowToPlay How to Play", "mnuHelpSpace -", "mnuAbout About Quorvane", "mnuAboutQt About Qt"}},
     };
     QStringList bar;
     for (QAction* action : window->menuBar()->actions()) bar << WithoutMnemonic(action->text());

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +36,8 @@ class MainWindowTest : public ::testing::Test {
 public:
     void SetUp() override {
         QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+        // The player's preferences of each test stay in its own folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path() + "/settings");
         SaveBingoStore(folder.path(),
                        {{kCorners, ClearedGrid(), ClearedGrid(), ClearedGrid(), false, "Corners"},
                         {kStamp, ClearedGrid(), ClearedGrid(), ClearedGrid(), false, "Stamp"}});

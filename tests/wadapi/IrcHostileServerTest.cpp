@@ -210,6 +210,13 @@ std::vector<std::string> nicksTried(Seen& seen) {
     return nicks;
 }
 
+std::string longest(const std::vector<std::string>& nicks) {
+    std::string found;
+    for (const std::string& nick : nicks)
+        if (nick.size() > found.size()) found = nick;
+    return found;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostileServer,
     ::testing::Values(
@@ -241,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Seen& seen, const Outcome& end) {
                         const auto nicks = nicksTried(seen);
                         EXPECT_LE(nicks.size(), 1u + IrcSession::MaxNickRetries);
-                        for (const std::string& nick : nicks) EXPECT_LE(nick.size(), 9u) << nick;
+                        EXPECT_LE(longest(nicks).size(), 9u) << longest(nicks);
                         EXPECT_EQ(seen.connections, 1) << "a refused nick is not tried again on a new connection";
                         EXPECT_EQ(end.state, "stopped");
                     }},
@@ -273,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1500ms, [](IrcSettings& s) { s.nick = "LuckyLou1"; },
                     [](Seen& seen, const Outcome& end) {
                         EXPECT_TRUE(anyLineHolds(seen, "JOIN #bingo"));
-                        for (const std::string& nick : nicksTried(seen)) EXPECT_LE(nick.size(), 9u) << nick;
+                        EXPECT_LE(longest(nicksTried(seen)).size(), 9u) << longest(nicksTried(seen));
                         EXPECT_EQ(end.state, "joined");
                     }},
         // A plain connection to a server outside this machine (declared so):

@@ -5,7 +5,9 @@
 #include "ChatHistory.h"
 #include "ConfigFile.h"
 #include "FloodBucket.h"
+#include "IrcReplyQueue.h"
 #include "IrcUrl.h"
+#include "NoteLimiter.h"
 #include "Settings.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,8 @@ TEST(IrcSettings, GoodSettingsOpenTheRoomWithFloodControlByDefault) {
     EXPECT_EQ(settings.irc.server.channel, "#bingo");
     EXPECT_EQ(settings.irc.nick, "player");
     EXPECT_EQ(settings.irc.password, "oauth:abc");
+    EXPECT_EQ(settings.irc.saslPassword, "");  // PASS and SASL are separate settings
+    EXPECT_FALSE(settings.irc.allowPlainPassword);
     EXPECT_GE(settings.irc.burst, 5);
     EXPECT_GT(settings.irc.messagesPerSecond, 0);
 }
@@ -137,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettingCase{with(GoodIrc, "WADAPI_IRC_NICK", "play er"),
                        "WADAPI_IRC_NICK: \"play er\" may hold only letters, digits and [ ] \\ ` ^ _ { | } -"},
         BadSettingCase{with(GoodIrc, "WADAPI_IRC_PASSWORD", "a\r\nQUIT"), "WADAPI_IRC_PASSWORD: holds a line break"},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_ALT_NICK", "Lou 2"),
+                       "WADAPI_IRC_ALT_NICK: \"Lou 2\" may hold only letters, digits and [ ] \\ ` ^ _ { | } -"},
         BadSettingCase{with(GoodIrc, "WADAPI_IRC_BURST", "2"),
                        "WADAPI_IRC_BURST: expected a whole number from 5 to 1000, not \"2\""},
         BadSettingCase{with(GoodIrc, "WADAPI_IRC_RATE", "fast"),
@@ -194,6 +200,33 @@ TEST(FloodBucket, NoRateMeansNoLimit) {
     FloodBucket bucket(5, 0, start);
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(bucket.take(start));
     EXPECT_EQ(bucket.waitTime(start), FloodBucket::Clock::duration::zero());
+}
+
+TEST(NoteLimiter, SameNoteAtMostOnceASecondAndFiveNotesASecondInAll) {
+    NoteLimiter limiter;
+    const auto start = NoteLimiter::Clock::now();
+    const auto soon = start + std::chrono::milliseconds(500);
+    EXPECT_EQ(limiter.admit("nick taken", start), "nick taken");
+    EXPECT_EQ(limiter.admit("nick taken", soon), std::nullopt);
+    EXPECT_EQ(limiter.admit("note 1", soon), "note 1 (notes left out before this: 1)");
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(limiter.admit("note " + std::to_string(i), soon), "note " + std::to_string(i));
+    EXPECT_EQ(limiter.admit("one too many", soon), std::nullopt);
+    // A second after it was printed, the same note goes out again.
+    EXPECT_EQ(limiter.admit("nick taken", start + std::chrono::seconds(1)),
+              "nick taken (notes left out before this: 1)");
+}
+
+TEST(IrcReplyQueue, KeepsOnlyTheLatestPongAndRefusesLinesPastItsBound) {
+    IrcReplyQueue queue;
+    ASSERT_TRUE(queue.push("CAP END\r\n"));
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(queue.push("PONG :" + std::to_string(i) + "\r\n"));
+    EXPECT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue.pop(), "CAP END\r\n");
+    EXPECT_EQ(queue.pop(), "PONG :999\r\n");
+
+    while (queue.size() < IrcReplyQueue::MaxLines) ASSERT_TRUE(queue.push("JOIN #bingo\r\n"));
+    EXPECT_FALSE(queue.push("JOIN #bingo\r\n"));
+    EXPECT_EQ(queue.size(), IrcReplyQueue::MaxLines);
 }
 
 TEST(ChatHistory, ByteBudgetDropsWholeOldestLines) {

@@ -79,6 +79,9 @@ class Sandbox:
         self.outbox = self.root / "outbox.txt"
         self.runtime = self.root / "xdg-runtime"
         self.runtime.mkdir(mode=0o700)
+        # The player's preferences (window, host, last games) stay in the sandbox.
+        self.config = self.root / "config"
+        self.config.mkdir()
         self._chat = []
         self._write_transcript()
 
@@ -91,9 +94,13 @@ class Sandbox:
         library's settings that the calling shell may have."""
         env = {k: v for k, v in os.environ.items()
                if not k.startswith("WADAPI_") and k != "QT_QPA_PLATFORM"}
+        # The tests read the windows in English, whatever the desktop's
+        # language; a test may ask for another.
+        env.update(LANGUAGE="en")
         env.update(WADAPI_ROOM="file", WADAPI_TRANSCRIPT=str(self.transcript),
                    WADAPI_OUTBOX=str(self.outbox), WADAPI_ECHO="1",
-                   XDG_RUNTIME_DIR=str(self.runtime), QT_QPA_PLATFORM="xcb")
+                   XDG_RUNTIME_DIR=str(self.runtime), XDG_CONFIG_HOME=str(self.config),
+                   QT_QPA_PLATFORM="xcb")
         env.update(extra)
         return env
 

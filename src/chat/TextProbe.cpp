@@ -1,0 +1,6 @@
+#include "chat/TextProbe.h"
+
+TextProbe& TextProbe::plain() {
+    static TextProbe probe;
+    return probe;
+}

@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BingoCardWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>Über Quorvane</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Plays bingo beside your chat client: reads the host&apos;s calls, marks your card and claims your wins.&lt;/p&gt;&lt;p&gt;Licensed under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Spielt Bingo neben Ihrem Chat-Programm: liest die ausgerufenen Zahlen des Hosts mit, streicht Ihre Karte ab und meldet Ihre Gewinne.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save Card</source>
+        <translation>Karte &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load Card</source>
+        <translation>Karte &amp;laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Get Numbers</source>
+        <translation>&amp;Zahlen automatisch holen</translation>
+    </message>
+    <message>
+        <source>Read &amp;Calls Aloud</source>
+        <translation>Zahlen vor&amp;lesen</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Off</source>
+        <translation>&amp;JackPot aus</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Bingo Game</source>
+        <translation>&amp;Bingo-Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Game</source>
+        <translation>&amp;JackPot-Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers Called</source>
+        <translation>&amp;Gezogene Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane</source>
+        <translation>Ü&amp;ber Quorvane</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Karte speichern</translation>
+    </message>
+    <message>
+        <source>Load Card</source>
+        <translation>Karte laden</translation>
+    </message>
+    <message>
+        <source>Bingo Card Files (*.crd)</source>
+        <translation>Bingokarten (*.crd)</translation>
+    </message>
+    <message>
+        <source>Bingo Card</source>
+        <translation>Bingokarte</translation>
+    </message>
+    <message>
+        <source>Card Registered</source>
+        <translation>Karte angemeldet</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Card</source>
+        <translation>Karte &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;New Card</source>
+        <translation>&amp;Neue Karte</translation>
+    </message>
+    <message>
+        <source>Get N&amp;umbers</source>
+        <translation>&amp;Zahlen holen</translation>
+    </message>
+    <message>
+        <source>&amp;Register Card</source>
+        <translation>Karte an&amp;melden</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Bingo</source>
+        <translation>&amp;Bingo</translation>
+    </message>
+    <message>
+        <source>Jac&amp;kPot</source>
+        <translation>Jac&amp;kPot</translation>
+    </message>
+    <message>
+        <source>JackPot O&amp;ff</source>
+        <translation>JackPot a&amp;us</translation>
+    </message>
+    <message>
+        <source>B&amp;ingo Game:</source>
+        <translation>B&amp;ingo-Spiel:</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Game:</source>
+        <translation>&amp;JackPot-Spiel:</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t</source>
+        <translation>Hos&amp;t</translation>
+    </message>
+    <message>
+        <source>G&amp;et Host</source>
+        <translation>Host &amp;finden</translation>
+    </message>
+    <message>
+        <source>Numbers Called</source>
+        <translation>Gezogene Zahlen</translation>
+    </message>
+    <message>
+        <source>Numbers Left</source>
+        <translation>Verbleibende Zahlen</translation>
+    </message>
+    <message>
+        <source>Get Numbers (F5)</source>
+        <translation>Zahlen holen (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Auto On</source>
+        <translation>&amp;Auto an</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Off</source>
+        <translation>&amp;Auto aus</translation>
+    </message>
+    <message>
+        <source>Please Get Host</source>
+        <translation>Bitte zuerst den Host finden</translation>
+    </message>
+</context>
+<context>
+    <name>BingoGameWindow</name>
+    <message>
+        <source>Bingo Game</source>
+        <translation>Bingo-Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Spiel:</translation>
+    </message>
+    <message>
+        <source>&amp;Twisted</source>
+        <translation>&amp;Gedreht</translation>
+    </message>
+    <message>
+        <source>Twisted Game</source>
+        <translation>Gedrehtes Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>BingoSession</name>
+    <message>
+        <source>The recovery files could not be written: %1</source>
+        <translation>Die Wiederherstellungsdateien konnten nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalledWindow</name>
+    <message>
+        <source>Called</source>
+        <translation>Gezogen</translation>
+    </message>
+    <message>
+        <source>Numbers Called</source>
+        <translation>Gezogene Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Numbers Remaining</source>
+        <translation>Noch nicht gezogen</translation>
+    </message>
+    <message>
+        <source>called</source>
+        <translation>gezogen</translation>
+    </message>
+</context>
+<context>
+    <name>CardFile</name>
+    <message>
+        <source>the text of cell %1 cannot be kept: %2</source>
+        <translation>der Text von Feld %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Die Kartendatei „%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is larger than %2 kB, so it is not a card file; it was not read.</source>
+        <translation>Die Kartendatei „%1“ ist größer als %2 kB, also keine Kartendatei; sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be opened: %2</source>
+        <translation>Die Kartendatei „%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is not a whole card: %2.</source>
+        <translation>Die Kartendatei „%1“ ist keine vollständige Karte: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CardFrame</name>
+    <message>
+        <source>Bingo Card</source>
+        <translation>Bingokarte</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>abgestrichen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowBase</name>
+    <message>
+        <source>&amp;Add Game</source>
+        <translation>Spiel &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Game</source>
+        <translation>Spiel än&amp;dern</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Game</source>
+        <translation>Spiel &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>FieldText</name>
+    <message>
+        <source>&quot;%1&quot; holds a comma, which ends a field</source>
+        <translation>„%1“ enthält ein Komma, das ein Feld beendet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a double quote, which the files cannot carry</source>
+        <translation>„%1“ enthält ein doppeltes Anführungszeichen, das die Dateien nicht aufnehmen können</translation>
+    </message>
+    <message>
+        <source>the text holds a line break</source>
+        <translation>der Text enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins or ends with a blank, which a field drops</source>
+        <translation>„%1“ beginnt oder endet mit einem Leerzeichen, das ein Feld verliert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters the files cannot store</source>
+        <translation>„%1“ enthält Zeichen, die die Dateien nicht speichern können</translation>
+    </message>
+</context>
+<context>
+    <name>GameEditor</name>
+    <message>
+        <source>Name of Game</source>
+        <translation>Name des Spiels</translation>
+    </message>
+    <message>
+        <source>Please put the name to add BingoGame!</source>
+        <translation>Bitte geben Sie einen Namen ein, um das Bingo-Spiel hinzuzufügen!</translation>
+    </message>
+    <message>
+        <source>Please put the name to add JackpotGame!</source>
+        <translation>Bitte geben Sie einen Namen ein, um das JackPot-Spiel hinzuzufügen!</translation>
+    </message>
+</context>
+<context>
+    <name>GameSelector</name>
+    <message>
+        <source>&lt;Select One&gt;</source>
+        <translation>&lt;Bitte wählen&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GameStatus</name>
+    <message>
+        <source>Last call</source>
+        <translation>Letzte Zahl</translation>
+    </message>
+    <message>
+        <source>Bingo game to go</source>
+        <translation>Bingo-Spiel: was noch fehlt</translation>
+    </message>
+    <message>
+        <source>JackPot to go</source>
+        <translation>JackPot: was noch fehlt</translation>
+    </message>
+    <message>
+        <source>JackPot</source>
+        <translation>JackPot</translation>
+    </message>
+</context>
+<context>
+    <name>GameStore</name>
+    <message>
+        <source>The games could not be saved in %1.
+%2</source>
+        <translation>Die Spiele konnten nicht in %1 gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The game name &quot;%1&quot; holds a line break, which the game store cannot keep.</source>
+        <translation>Der Spielname „%1“ enthält einen Zeilenumbruch, den die Spieldatei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The game name &quot;%1&quot; holds characters the game store cannot keep.</source>
+        <translation>Der Spielname „%1“ enthält Zeichen, die die Spieldatei nicht aufnehmen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>&lt;h3&gt;How to Play&lt;/h3&gt;&lt;p&gt;Quorvane reads the chat room where a host runs bingo. Type the host&apos;s name in &lt;b&gt;Host&lt;/b&gt; or press &lt;b&gt;Get Host&lt;/b&gt;, pick the games in &lt;b&gt;Bingo Game&lt;/b&gt; and &lt;b&gt;JackPot Game&lt;/b&gt;, then press &lt;b&gt;Auto Off&lt;/b&gt; to let Quorvane follow the calls (it reads &lt;b&gt;Auto On&lt;/b&gt; while it does). &lt;b&gt;Get Numbers&lt;/b&gt; (F5) reads the calls once.&lt;/p&gt;&lt;h4&gt;The colours&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Red&lt;/b&gt;, bold and ringed: a marked number (the centre free space is always marked).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Green&lt;/b&gt;: the cells of the chosen game&apos;s pattern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light blue&lt;/b&gt;: a completed line; the light blue row lies over the line&apos;s five cells.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Yellow&lt;/b&gt;: a cell you may mark by clicking it.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Your own card&lt;/h4&gt;&lt;p&gt;Right-click a cell (or press the menu key on it) to choose its number by hand; start with the B column. Click a cell (or press Space) to mark or unmark it. The arrow keys move between cells.&lt;/p&gt;&lt;h4&gt;The buttons&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Register Card&lt;/b&gt; sends your card&apos;s numbers to the host, who can then check your claims; the card can no longer be changed until it is cleared.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; and &lt;b&gt;JackPot&lt;/b&gt; claim a win by hand, in case the automatic claim did not go out.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot Off&lt;/b&gt; stops playing for the JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Settings &amp;rarr; Recover&lt;/b&gt; brings back the card, its marks and the calls as they were last saved, for example after a restart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A claim or registration that does not reach the host is told on the status line at the bottom of the window, with the reason. Nothing then looks sent: the game stays chosen, auto mode stays on, and the automatic claim is tried again at the next check.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Spielanleitung&lt;/h3&gt;&lt;p&gt;Quorvane liest den Chatraum mit, in dem ein Host Bingo veranstaltet. Tragen Sie den Namen des Hosts unter &lt;b&gt;Host&lt;/b&gt; ein oder drücken Sie &lt;b&gt;Host finden&lt;/b&gt;, wählen Sie die Spiele unter &lt;b&gt;Bingo-Spiel&lt;/b&gt; und &lt;b&gt;JackPot-Spiel&lt;/b&gt; und drücken Sie dann &lt;b&gt;Auto aus&lt;/b&gt;, damit Quorvane die ausgerufenen Zahlen verfolgt (solange es das tut, steht dort &lt;b&gt;Auto an&lt;/b&gt;). &lt;b&gt;Zahlen holen&lt;/b&gt; (F5) liest die Zahlen einmal.&lt;/p&gt;&lt;h4&gt;Die Farben&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rot&lt;/b&gt;, fett und umrandet: eine abgestrichene Zahl (das Freifeld in der Mitte ist immer abgestrichen).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Grün&lt;/b&gt;: die Felder des Musters des gewählten Spiels.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hellblau&lt;/b&gt;: eine volle Reihe; der hellblaue Streifen liegt über den fünf Feldern der Reihe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Gelb&lt;/b&gt;: ein Feld, das Sie mit einem Klick abstreichen dürfen.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Ihre eigene Karte&lt;/h4&gt;&lt;p&gt;Klicken Sie mit der rechten Maustaste auf ein Feld (oder drücken Sie darauf die Menütaste), um seine Zahl selbst zu wählen; beginnen Sie mit der Spalte B. Ein Klick auf ein Feld (oder die Leertaste) streicht es ab oder nimmt die Markierung zurück. Mit den Pfeiltasten gehen Sie von Feld zu Feld.&lt;/p&gt;&lt;h4&gt;Die Knöpfe&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Karte anmelden&lt;/b&gt; schickt die Zahlen Ihrer Karte an den Host, der dann Ihre Gewinnmeldungen prüfen kann; die Karte lässt sich danach nicht mehr ändern, bis sie geleert wird.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; und &lt;b&gt;JackPot&lt;/b&gt; melden einen Gewinn von Hand, falls die automatische Meldung nicht hinausging.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot aus&lt;/b&gt; beendet das Spiel um den JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einstellungen &amp;rarr; Wiederherstellen&lt;/b&gt; holt die Karte, ihre Markierungen und die gezogenen Zahlen so zurück, wie sie zuletzt gesichert wurden, etwa nach einem Neustart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Eine Gewinnmeldung oder Anmeldung, die den Host nicht erreicht, wird in der Statuszeile unten im Fenster mit dem Grund gemeldet. Nichts sieht dann gesendet aus: das Spiel bleibt gewählt, der Automatikmodus bleibt an, und die automatische Meldung wird bei der nächsten Prüfung erneut versucht.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>JackPotGameWindow</name>
+    <message>
+        <source>JackPot Game</source>
+        <translation>JackPot-Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Game:</source>
+        <translation>&amp;JackPot-Spiel:</translation>
+    </message>
+    <message>
+        <source>Bingo Game</source>
+        <translation>Bingo-Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMenus</name>
+    <message>
+        <source>number 5</source>
+        <translation>Zahl 5</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+</context>
+<context>
+    <name>PatternGrid</name>
+    <message>
+        <source>in the pattern</source>
+        <translation>im Muster</translation>
+    </message>
+</context>
+<context>
+    <name>SendFailure</name>
+    <message>
+        <source>The Bingo claim</source>
+        <translation>Die Bingo-Meldung</translation>
+    </message>
+    <message>
+        <source>The JackPot claim</source>
+        <translation>Die JackPot-Meldung</translation>
+    </message>
+    <message>
+        <source>The card registration</source>
+        <translation>Die Anmeldung der Karte</translation>
+    </message>
+    <message>
+        <source>the chat library refused it (status -1)</source>
+        <translation>die Chat-Bibliothek hat sie abgelehnt (Status -1)</translation>
+    </message>
+    <message>
+        <source>the chat library stayed busy (it kept answering &quot;%1&quot;)</source>
+        <translation>die Chat-Bibliothek blieb beschäftigt (sie antwortete immer wieder „%1“)</translation>
+    </message>
+    <message>
+        <source>the chat link is not running</source>
+        <translation>die Chat-Verbindung läuft nicht</translation>
+    </message>
+    <message>
+        <source>It is claimed again at the next check.</source>
+        <translation>Sie wird bei der nächsten Prüfung erneut gemeldet.</translation>
+    </message>
+    <message>
+        <source>Press Bingo to try again.</source>
+        <translation>Drücken Sie Bingo, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Press JackPot to try again.</source>
+        <translation>Drücken Sie JackPot, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Press Register Card to try again.</source>
+        <translation>Drücken Sie Karte anmelden, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>(no host)</source>
+        <translation>(kein Host)</translation>
+    </message>
+    <message>
+        <source>%1 was NOT sent to %2: %3. %4</source>
+        <translation>%1 wurde NICHT an %2 gesendet: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>free space</source>
+        <translation>Freifeld</translation>
+    </message>
+    <message>
+        <source>Last: %1</source>
+        <translation>Zuletzt: %1</translation>
+    </message>
+    <message>
+        <source>%1: count passed, can no longer be won</source>
+        <translation>%1: Zahl überschritten, nicht mehr zu gewinnen</translation>
+    </message>
+    <message>
+        <source>%1: complete</source>
+        <translation>%1: komplett</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n to go</source>
+        <translation>
+            <numerusform>%1: noch %n Zahl</numerusform>
+            <numerusform>%1: noch %n Zahlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (any numbers)</source>
+        <translation> (beliebige Zahlen)</translation>
+    </message>
+    <message>
+        <source>Claim sent to %1: %2</source>
+        <translation>Gewinn gemeldet an %1: %2</translation>
+    </message>
+    <message>
+        <source>Card registered with %1</source>
+        <translation>Karte bei %1 angemeldet</translation>
+    </message>
+    <message>
+        <source>%1 answers: %2</source>
+        <translation>%1 antwortet: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreProblem</name>
+    <message>
+        <source>It could not be copied aside, so the games will not be saved over it.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden, daher werden die Spiele nicht über sie gespeichert.</translation>
+    </message>
+    <message>
+        <source>It was copied to &quot;%1&quot;; the next save of the games writes a new store.</source>
+        <translation>Sie wurde nach „%1“ kopiert; das nächste Speichern der Spiele schreibt eine neue Spieldatei.</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; could not be read (%2). No games are shown from it, and it will not be saved over.</source>
+        <translation>Die Spieldatei „%1“ konnte nicht gelesen werden (%2). Aus ihr werden keine Spiele gezeigt, und sie wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; is larger than any store this program writes (%2), so it was not read. No games are shown from it, and it will not be saved over.</source>
+        <translation>Die Spieldatei „%1“ ist größer als jede, die dieses Programm schreibt (%2), und wurde daher nicht gelesen. Aus ihr werden keine Spiele gezeigt, und sie wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; is damaged: its sections hold different numbers of items (%2), so no game in it can be matched with its pattern. No games are shown from it. %3</source>
+        <translation>Die Spieldatei „%1“ ist beschädigt: ihre Abschnitte enthalten unterschiedlich viele Einträge (%2), daher lässt sich kein Spiel darin seinem Muster zuordnen. Aus ihr werden keine Spiele gezeigt. %3</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; holds no games the program can read. %2</source>
+        <translation>Die Spieldatei „%1“ enthält keine Spiele, die das Programm lesen kann. %2</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; holds %2 that could not be read; they are not shown, and saving keeps them in the file as they are.</source>
+        <translation>Die Spieldatei „%1“ enthält %2, die nicht gelesen werden konnten; sie werden nicht gezeigt, und beim Speichern bleiben sie unverändert in der Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>WadapiLibrary</name>
+    <message>
+        <source>Cannot load the chat library from %1: %2</source>
+        <translation>Die Chat-Bibliothek kann nicht aus %1 geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The chat library %1 has no operation %2</source>
+        <translation>Der Chat-Bibliothek %1 fehlt die Funktion %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Failed to initialize DDE layer</source>
+        <translation>Die Chat-Schicht (DDE) konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+</context>
+</TS>

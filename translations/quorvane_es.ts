@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BingoCardWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>Acerca de Quorvane</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Plays bingo beside your chat client: reads the host&apos;s calls, marks your card and claims your wins.&lt;/p&gt;&lt;p&gt;Licensed under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quorvane %1&lt;/h3&gt;&lt;p&gt;Juega al bingo junto a su programa de chat: lee los números que canta el anfitrión, marca su cartón y canta sus premios.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Card</source>
+        <translation>&amp;Guardar cartón</translation>
+    </message>
+    <message>
+        <source>&amp;Load Card</source>
+        <translation>&amp;Cargar cartón</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Get Numbers</source>
+        <translation>Leer números &amp;automáticamente</translation>
+    </message>
+    <message>
+        <source>Read &amp;Calls Aloud</source>
+        <translation>Cantar en &amp;voz alta</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Off</source>
+        <translation>Sin &amp;JackPot</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Bingo Game</source>
+        <translation>Juego de &amp;bingo</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Game</source>
+        <translation>Juego de &amp;JackPot</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers Called</source>
+        <translation>&amp;Números cantados</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane</source>
+        <translation>&amp;Acerca de Quorvane</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Guardar cartón</translation>
+    </message>
+    <message>
+        <source>Load Card</source>
+        <translation>Cargar cartón</translation>
+    </message>
+    <message>
+        <source>Bingo Card Files (*.crd)</source>
+        <translation>Cartones de bingo (*.crd)</translation>
+    </message>
+    <message>
+        <source>Bingo Card</source>
+        <translation>Cartón de bingo</translation>
+    </message>
+    <message>
+        <source>Card Registered</source>
+        <translation>Cartón registrado</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Card</source>
+        <translation>&amp;Limpiar cartón</translation>
+    </message>
+    <message>
+        <source>&amp;New Card</source>
+        <translation>Cartón &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>Get N&amp;umbers</source>
+        <translation>&amp;Ver números</translation>
+    </message>
+    <message>
+        <source>&amp;Register Card</source>
+        <translation>&amp;Registrar cartón</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>&amp;Bingo</source>
+        <translation>&amp;Bingo</translation>
+    </message>
+    <message>
+        <source>Jac&amp;kPot</source>
+        <translation>Jac&amp;kPot</translation>
+    </message>
+    <message>
+        <source>JackPot O&amp;ff</source>
+        <translation>&amp;Sin JackPot</translation>
+    </message>
+    <message>
+        <source>B&amp;ingo Game:</source>
+        <translation>Juego de b&amp;ingo:</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Game:</source>
+        <translation>Juego de JackPo&amp;t:</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t</source>
+        <translation>An&amp;fitrión</translation>
+    </message>
+    <message>
+        <source>G&amp;et Host</source>
+        <translation>&amp;Detectar anfitrión</translation>
+    </message>
+    <message>
+        <source>Numbers Called</source>
+        <translation>Números cantados</translation>
+    </message>
+    <message>
+        <source>Numbers Left</source>
+        <translation>Números restantes</translation>
+    </message>
+    <message>
+        <source>Get Numbers (F5)</source>
+        <translation>Ver números (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Auto On</source>
+        <translation>&amp;Modo auto: sí</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Off</source>
+        <translation>&amp;Modo auto: no</translation>
+    </message>
+    <message>
+        <source>Please Get Host</source>
+        <translation>Primero detecte al anfitrión</translation>
+    </message>
+</context>
+<context>
+    <name>BingoGameWindow</name>
+    <message>
+        <source>Bingo Game</source>
+        <translation>Juego de bingo</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Juego:</translation>
+    </message>
+    <message>
+        <source>&amp;Twisted</source>
+        <translation>&amp;Girado</translation>
+    </message>
+    <message>
+        <source>Twisted Game</source>
+        <translation>Juego girado</translation>
+    </message>
+</context>
+<context>
+    <name>BingoSession</name>
+    <message>
+        <source>The recovery files could not be written: %1</source>
+        <translation>No se pudieron escribir los archivos de recuperación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CalledWindow</name>
+    <message>
+        <source>Called</source>
+        <translation>Cantados</translation>
+    </message>
+    <message>
+        <source>Numbers Called</source>
+        <translation>Números cantados</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Listo</translation>
+    </message>
+    <message>
+        <source>Numbers Remaining</source>
+        <translation>Números por cantar</translation>
+    </message>
+    <message>
+        <source>called</source>
+        <translation>cantado</translation>
+    </message>
+</context>
+<context>
+    <name>CardFile</name>
+    <message>
+        <source>the text of cell %1 cannot be kept: %2</source>
+        <translation>el texto de la casilla %1 no se puede guardar: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be saved: %2</source>
+        <translation>No se pudo guardar el archivo de cartón «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is larger than %2 kB, so it is not a card file; it was not read.</source>
+        <translation>El archivo de cartón «%1» ocupa más de %2 kB, así que no es un archivo de cartón; no se leyó.</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo de cartón «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>The card file &quot;%1&quot; is not a whole card: %2.</source>
+        <translation>El archivo de cartón «%1» no es un cartón completo: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CardFrame</name>
+    <message>
+        <source>Bingo Card</source>
+        <translation>Cartón de bingo</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcado</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindowBase</name>
+    <message>
+        <source>&amp;Add Game</source>
+        <translation>&amp;Añadir juego</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Game</source>
+        <translation>Ca&amp;mbiar juego</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Game</source>
+        <translation>&amp;Limpiar juego</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>A&amp;ceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FieldText</name>
+    <message>
+        <source>&quot;%1&quot; holds a comma, which ends a field</source>
+        <translation>«%1» contiene una coma, que termina un campo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a double quote, which the files cannot carry</source>
+        <translation>«%1» contiene comillas dobles, que los archivos no pueden llevar</translation>
+    </message>
+    <message>
+        <source>the text holds a line break</source>
+        <translation>el texto contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins or ends with a blank, which a field drops</source>
+        <translation>«%1» empieza o termina con un espacio, que el campo pierde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters the files cannot store</source>
+        <translation>«%1» contiene caracteres que los archivos no pueden guardar</translation>
+    </message>
+</context>
+<context>
+    <name>GameEditor</name>
+    <message>
+        <source>Name of Game</source>
+        <translation>Nombre del juego</translation>
+    </message>
+    <message>
+        <source>Please put the name to add BingoGame!</source>
+        <translation>¡Escriba un nombre para añadir el juego de bingo!</translation>
+    </message>
+    <message>
+        <source>Please put the name to add JackpotGame!</source>
+        <translation>¡Escriba un nombre para añadir el juego de JackPot!</translation>
+    </message>
+</context>
+<context>
+    <name>GameSelector</name>
+    <message>
+        <source>&lt;Select One&gt;</source>
+        <translation>&lt;Elija uno&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GameStatus</name>
+    <message>
+        <source>Last call</source>
+        <translation>Última bola</translation>
+    </message>
+    <message>
+        <source>Bingo game to go</source>
+        <translation>Juego de bingo: lo que falta</translation>
+    </message>
+    <message>
+        <source>JackPot to go</source>
+        <translation>JackPot: lo que falta</translation>
+    </message>
+    <message>
+        <source>JackPot</source>
+        <translation>JackPot</translation>
+    </message>
+</context>
+<context>
+    <name>GameStore</name>
+    <message>
+        <source>The games could not be saved in %1.
+%2</source>
+        <translation>No se pudieron guardar los juegos en %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The game name &quot;%1&quot; holds a line break, which the game store cannot keep.</source>
+        <translation>El nombre de juego «%1» contiene un salto de línea, que el archivo de juegos no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The game name &quot;%1&quot; holds characters the game store cannot keep.</source>
+        <translation>El nombre de juego «%1» contiene caracteres que el archivo de juegos no puede guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>&lt;h3&gt;How to Play&lt;/h3&gt;&lt;p&gt;Quorvane reads the chat room where a host runs bingo. Type the host&apos;s name in &lt;b&gt;Host&lt;/b&gt; or press &lt;b&gt;Get Host&lt;/b&gt;, pick the games in &lt;b&gt;Bingo Game&lt;/b&gt; and &lt;b&gt;JackPot Game&lt;/b&gt;, then press &lt;b&gt;Auto Off&lt;/b&gt; to let Quorvane follow the calls (it reads &lt;b&gt;Auto On&lt;/b&gt; while it does). &lt;b&gt;Get Numbers&lt;/b&gt; (F5) reads the calls once.&lt;/p&gt;&lt;h4&gt;The colours&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Red&lt;/b&gt;, bold and ringed: a marked number (the centre free space is always marked).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Green&lt;/b&gt;: the cells of the chosen game&apos;s pattern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light blue&lt;/b&gt;: a completed line; the light blue row lies over the line&apos;s five cells.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Yellow&lt;/b&gt;: a cell you may mark by clicking it.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Your own card&lt;/h4&gt;&lt;p&gt;Right-click a cell (or press the menu key on it) to choose its number by hand; start with the B column. Click a cell (or press Space) to mark or unmark it. The arrow keys move between cells.&lt;/p&gt;&lt;h4&gt;The buttons&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Register Card&lt;/b&gt; sends your card&apos;s numbers to the host, who can then check your claims; the card can no longer be changed until it is cleared.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; and &lt;b&gt;JackPot&lt;/b&gt; claim a win by hand, in case the automatic claim did not go out.&lt;/li&gt;&lt;li&gt;&lt;b&gt;JackPot Off&lt;/b&gt; stops playing for the JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Settings &amp;rarr; Recover&lt;/b&gt; brings back the card, its marks and the calls as they were last saved, for example after a restart.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A claim or registration that does not reach the host is told on the status line at the bottom of the window, with the reason. Nothing then looks sent: the game stays chosen, auto mode stays on, and the automatic claim is tried again at the next check.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cómo se juega&lt;/h3&gt;&lt;p&gt;Quorvane lee la sala de chat donde un anfitrión dirige el bingo. Escriba el nombre del anfitrión en &lt;b&gt;Anfitrión&lt;/b&gt; o pulse &lt;b&gt;Detectar anfitrión&lt;/b&gt;, elija los juegos en &lt;b&gt;Juego de bingo&lt;/b&gt; y &lt;b&gt;Juego de JackPot&lt;/b&gt;, y pulse &lt;b&gt;Modo auto: no&lt;/b&gt; para que Quorvane siga las bolas cantadas (mientras lo hace, el botón dice &lt;b&gt;Modo auto: sí&lt;/b&gt;). &lt;b&gt;Ver números&lt;/b&gt; (F5) lee las bolas una vez.&lt;/p&gt;&lt;h4&gt;Los colores&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rojo&lt;/b&gt;, en negrita y con aro: un número marcado (la casilla libre del centro siempre está marcada).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Verde&lt;/b&gt;: las casillas de la figura del juego elegido.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Azul claro&lt;/b&gt;: una línea completa; la franja azul claro cubre las cinco casillas de la línea.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amarillo&lt;/b&gt;: una casilla que puede marcar con un clic.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Su propio cartón&lt;/h4&gt;&lt;p&gt;Haga clic derecho en una casilla (o pulse en ella la tecla de menú) para elegir su número a mano; empiece por la columna B. Un clic en una casilla (o la barra espaciadora) la marca o la desmarca. Las flechas le llevan de una casilla a otra.&lt;/p&gt;&lt;h4&gt;Los botones&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Registrar cartón&lt;/b&gt; envía los números de su cartón al anfitrión, que así puede comprobar lo que usted cante; el cartón ya no se puede cambiar hasta que se limpie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bingo&lt;/b&gt; y &lt;b&gt;JackPot&lt;/b&gt; cantan un premio a mano, por si el canto automático no salió.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sin JackPot&lt;/b&gt; deja de jugar al JackPot.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Configuración &amp;rarr; Recuperar&lt;/b&gt; devuelve el cartón, sus marcas y las bolas cantadas tal como se guardaron por última vez, por ejemplo tras reiniciar.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Si un canto o un registro no llega al anfitrión, la línea de estado al pie de la ventana lo dice, con el motivo. Entonces nada parece enviado: el juego sigue elegido, el modo automático sigue activo y el canto automático se intenta de nuevo en la siguiente comprobación.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>JackPotGameWindow</name>
+    <message>
+        <source>JackPot Game</source>
+        <translation>Juego de JackPot</translation>
+    </message>
+    <message>
+        <source>&amp;JackPot Game:</source>
+        <translation>Juego de JackPo&amp;t:</translation>
+    </message>
+    <message>
+        <source>Bingo Game</source>
+        <translation>Juego de bingo</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMenus</name>
+    <message>
+        <source>number 5</source>
+        <translation>número 5</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Número %1</translation>
+    </message>
+</context>
+<context>
+    <name>PatternGrid</name>
+    <message>
+        <source>in the pattern</source>
+        <translation>en la figura</translation>
+    </message>
+</context>
+<context>
+    <name>SendFailure</name>
+    <message>
+        <source>The Bingo claim</source>
+        <translation>El canto de Bingo</translation>
+    </message>
+    <message>
+        <source>The JackPot claim</source>
+        <translation>El canto de JackPot</translation>
+    </message>
+    <message>
+        <source>The card registration</source>
+        <translation>El registro del cartón</translation>
+    </message>
+    <message>
+        <source>the chat library refused it (status -1)</source>
+        <translation>la biblioteca de chat lo rechazó (estado -1)</translation>
+    </message>
+    <message>
+        <source>the chat library stayed busy (it kept answering &quot;%1&quot;)</source>
+        <translation>la biblioteca de chat siguió ocupada (respondía una y otra vez «%1»)</translation>
+    </message>
+    <message>
+        <source>the chat link is not running</source>
+        <translation>la conexión al chat no está activa</translation>
+    </message>
+    <message>
+        <source>It is claimed again at the next check.</source>
+        <translation>Se volverá a cantar en la siguiente comprobación.</translation>
+    </message>
+    <message>
+        <source>Press Bingo to try again.</source>
+        <translation>Pulse Bingo para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Press JackPot to try again.</source>
+        <translation>Pulse JackPot para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Press Register Card to try again.</source>
+        <translation>Pulse Registrar cartón para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>(no host)</source>
+        <translation>(sin anfitrión)</translation>
+    </message>
+    <message>
+        <source>%1 was NOT sent to %2: %3. %4</source>
+        <translation>%1 NO se envió a %2: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>free space</source>
+        <translation>casilla libre</translation>
+    </message>
+    <message>
+        <source>Last: %1</source>
+        <translation>Última: %1</translation>
+    </message>
+    <message>
+        <source>%1: count passed, can no longer be won</source>
+        <translation>%1: cuenta superada, ya no se puede ganar</translation>
+    </message>
+    <message>
+        <source>%1: complete</source>
+        <translation>%1: completo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n to go</source>
+        <translation>
+            <numerusform>%1: falta %n</numerusform>
+            <numerusform>%1: faltan %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (any numbers)</source>
+        <translation> (cualquier número)</translation>
+    </message>
+    <message>
+        <source>Claim sent to %1: %2</source>
+        <translation>Canto enviado a %1: %2</translation>
+    </message>
+    <message>
+        <source>Card registered with %1</source>
+        <translation>Cartón registrado con %1</translation>
+    </message>
+    <message>
+        <source>%1 answers: %2</source>
+        <translation>%1 responde: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreProblem</name>
+    <message>
+        <source>It could not be copied aside, so the games will not be saved over it.</source>
+        <translation>No se pudo apartar una copia, así que los juegos no se guardarán encima.</translation>
+    </message>
+    <message>
+        <source>It was copied to &quot;%1&quot;; the next save of the games writes a new store.</source>
+        <translation>Se copió a «%1»; la próxima vez que se guarden los juegos se escribirá un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; could not be read (%2). No games are shown from it, and it will not be saved over.</source>
+        <translation>No se pudo leer el archivo de juegos «%1» (%2). No se muestra ningún juego suyo y no se guardará encima.</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; is larger than any store this program writes (%2), so it was not read. No games are shown from it, and it will not be saved over.</source>
+        <translation>El archivo de juegos «%1» es mayor que cualquiera que escriba este programa (%2), así que no se leyó. No se muestra ningún juego suyo y no se guardará encima.</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; is damaged: its sections hold different numbers of items (%2), so no game in it can be matched with its pattern. No games are shown from it. %3</source>
+        <translation>El archivo de juegos «%1» está dañado: sus secciones tienen distinto número de entradas (%2), así que ningún juego se puede emparejar con su figura. No se muestra ningún juego suyo. %3</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; holds no games the program can read. %2</source>
+        <translation>El archivo de juegos «%1» no contiene ningún juego que el programa pueda leer. %2</translation>
+    </message>
+    <message>
+        <source>The game store &quot;%1&quot; holds %2 that could not be read; they are not shown, and saving keeps them in the file as they are.</source>
+        <translation>El archivo de juegos «%1» contiene %2 que no se pudieron leer; no se muestran, y al guardar se conservan en el archivo tal como están.</translation>
+    </message>
+</context>
+<context>
+    <name>WadapiLibrary</name>
+    <message>
+        <source>Cannot load the chat library from %1: %2</source>
+        <translation>No se puede cargar la biblioteca de chat desde %1: %2</translation>
+    </message>
+    <message>
+        <source>The chat library %1 has no operation %2</source>
+        <translation>A la biblioteca de chat %1 le falta la operación %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Failed to initialize DDE layer</source>
+        <translation>No se pudo iniciar la capa de chat (DDE)</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+</context>
+</TS>
