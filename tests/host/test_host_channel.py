@@ -5,6 +5,7 @@ and a server that is killed mid-game and comes back on the same port."""
 import asyncio
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -21,7 +22,7 @@ from ircroom import ANNOUNCEMENT, Ngircd, called_number  # noqa: E402
 CHANNEL = "#bingo"
 HOST = "Caller"
 BOSS = "Boss"
-PACE = "0.25"
+PACE = "0.15"
 # Flood control for the host: 40 messages a second, a burst of 40; ngircd's
 # penalty is off in these tests (the benchmark runs on its defaults).
 HOST_SETTINGS = {"WADAPI_IRC_RATE": "40", "WADAPI_IRC_BURST": "40"}
@@ -53,6 +54,7 @@ class HostChannelTest(unittest.TestCase):
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="quorvane-hostnet-")
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
         self.server = Ngircd().start()
         self.addCleanup(self.server.stop)
         self.host = HostProcess(self.server.port, self.folder)
