@@ -71,7 +71,9 @@ const QCommandLineOption& adminOption() {
 }
 const QCommandLineOption& paceOption() {
     static const QCommandLineOption option(
-        "pace", "Seconds between two calls, fractions allowed; 3 by default.", "seconds",
+        "pace", "Seconds between two calls, fractions allowed, but not faster than flood control lets "
+                "calls out (one over WADAPI_IRC_RATE: 2 s by default); 3 by default.",
+        "seconds",
         QString::number(kDefaultPaceSeconds));
     return option;
 }
