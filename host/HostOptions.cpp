@@ -1,8 +1,11 @@
 #include "host/HostOptions.h"
 
-#include "games/BuiltInGames.h"
+#include "host/WinnerDatabase.h"
 
 #include "IrcUrl.h"
+#include "games/GameStore.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 #include <optional>
@@ -28,14 +31,49 @@ const QCommandLineOption& nickOption() {
 }
 const QCommandLineOption& gameOption() {
     static const QCommandLineOption option(
-        "game", "The Bingo game to play, one of the built-in games (\"1 Line\" .. \"4 Lines\", "
-                "\"Bakers Dozen\", \"One Of Each\", …); \"1 Line\" by default.",
+        "game", "The Bingo game to play first, one of the built-in games (\"1 Line\" .. \"4 Lines\", "
+                "\"Bakers Dozen\", \"One Of Each\", …) or a game of the --store; \"1 Line\" by default.",
         "name", "1 Line");
+    return option;
+}
+const QCommandLineOption& storeOption() {
+    static const QCommandLineOption option(
+        "store", "A Bingo game store (the player's Quorvane.bak) whose drawn and twisted games the host "
+                 "can play.",
+        "file");
+    return option;
+}
+const QCommandLineOption& jackpotOption() {
+    static const QCommandLineOption option(
+        "jackpot", "A JackPot game from the JackPot store to offer beside every Bingo game.", "name");
+    return option;
+}
+const QCommandLineOption& jackpotStoreOption() {
+    static const QCommandLineOption option(
+        "jackpot-store", "The JackPot store (the player's JackPotCrd.bak); by default the one beside "
+                         "the --store.",
+        "file");
+    return option;
+}
+const QCommandLineOption& databaseOption() {
+    static const QCommandLineOption option(
+        "db", "The SQLite file the finished games and their winners are kept in; "
+              "~/.local/share/quorvane-host/winners.sqlite by default.",
+        "file");
+    return option;
+}
+const QCommandLineOption& adminOption() {
+    static const QCommandLineOption option(
+        "admin", "A nick whose channel commands (!start, !stop, …) are taken besides the channel "
+                 "operators'; may be given more than once.",
+        "nick");
     return option;
 }
 const QCommandLineOption& paceOption() {
     static const QCommandLineOption option(
-        "pace", "Seconds between two calls, fractions allowed; 3 by default.", "seconds",
+        "pace", "Seconds between two calls, fractions allowed, but not faster than flood control lets "
+                "calls out (one over WADAPI_IRC_RATE: 2 s by default); 3 by default.",
+        "seconds",
         QString::number(kDefaultPaceSeconds));
     return option;
 }
@@ -81,10 +119,22 @@ QString checkServer(const QString& server, QString& channel) {
 void DescribeHostOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         "Runs bingo games in a chat channel: announces each game, calls the numbers, takes the "
-        "players' card registrations and judges their claims.");
+        "players' card registrations and judges their claims.\n"
+        "\n"
+        "Players message the host privately: help, card, calls, *** BINGO ***, *** JACKPOT ***, and\n"
+        "the registration B\u00A1ngo followed by the card's 25 numbers as two digits each with nothing\n"
+        "between them, column by column (B top to bottom, then I, N, G, O), the free centre as 99:\n"
+        "  B\u00A1ngo 01020304051617181920313299343546474849506162636465\n"
+        "\n"
+        "Channel operators and --admin nicks command it in the channel: !start [game], !stop,\n"
+        "!pause, !resume, !pace SECONDS, !game NAME, !winners. !pace takes from the fastest pace\n"
+        "the link lets calls out at to 3600 seconds.\n"
+        "\n"
+        "Each finished game (time, game, calls, winners) is kept in the --db SQLite file.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({serverOption(), nickOption(), gameOption(), paceOption(), pauseOption()});
+    parser.addOptions({serverOption(), nickOption(), gameOption(), storeOption(), jackpotOption(),
+                       jackpotStoreOption(), paceOption(), pauseOption(), databaseOption(), adminOption()});
 }
 
 std::variant<HostOptions, QString> ReadHostOptions(const QCommandLineParser& parser) {
@@ -97,11 +147,18 @@ std::variant<HostOptions, QString> ReadHostOptions(const QCommandLineParser& par
         return options.nick.isEmpty() ? QString("--nick is required")
                                       : QString("--nick %1 is not a usable nick").arg(options.nick);
 
-    const QString game = parser.value(gameOption());
-    options.game = FindBuiltInGame(game);
-    if (!options.game)
-        return QString("--game \"%1\" is not a built-in game; choose one of: %2")
-            .arg(game, BuiltInGameNames().join(", "));
+    options.game = parser.value(gameOption());
+    options.store = parser.value(storeOption());
+    options.jackpot = parser.value(jackpotOption());
+    options.jackpotStore = parser.value(jackpotStoreOption());
+    if (!options.jackpot.isEmpty() && options.jackpotStore.isEmpty()) {
+        if (options.store.isEmpty()) return QString("--jackpot needs --jackpot-store FILE (or a --store beside it)");
+        options.jackpotStore = JackPotStorePath(QFileInfo(options.store).absolutePath());
+    }
+    options.database = parser.isSet(databaseOption()) ? parser.value(databaseOption()) : DefaultWinnerDatabasePath();
+    options.admins = parser.values(adminOption());
+    for (const QString& admin : options.admins)
+        if (!usableNick(admin)) return QString("--admin %1 is not a usable nick").arg(admin);
 
     const auto pace = seconds(parser.value(paceOption()), kShortestPaceSeconds);
     if (!pace)

@@ -1,12 +1,12 @@
 #pragma once
 // The host's command line: the channel to run games in, the nick to run them
-// under, the game and the pace. Described on a QCommandLineParser (which also
+// under, the game, the stores its games come from, the pace, the operators
+// and where the winners are kept. Described on a QCommandLineParser (which also
 // answers --help and --version) and read back checked.
-
-#include "wincheck/BuiltInGameRules.h"
 
 #include <QCommandLineParser>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <variant>
@@ -15,7 +15,12 @@ struct HostOptions {
     QString server;   // irc://host:port/#channel or ircs://…
     QString channel;  // "#channel", taken from the server address
     QString nick;
-    const BuiltInGame* game = nullptr;
+    QString game;          // checked against the games once the stores are read
+    QString store;         // a Bingo store file with drawn and twisted games; none when empty
+    QString jackpot;       // the JackPot game offered beside the Bingo game; none when empty
+    QString jackpotStore;  // the JackPot store holding it
+    QString database;      // the winners database
+    QStringList admins;    // nicks taken as operators besides the channel's ops
     std::chrono::milliseconds pace{};   // between two calls
     std::chrono::milliseconds pause{};  // after a game ends, before the next one
 };

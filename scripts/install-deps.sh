@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # The host keeps its winners with QtSql's SQLite driver.
+  libqt6sql6-sqlite
   # The speech module's headers and CMake package need the QML development
   # files, which Debian's qt6-speech-dev does not pull in itself.
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin

@@ -54,9 +54,12 @@ class Ngircd:
     """ngircd in the foreground with a configuration of its own in a fresh
     folder. Its flood penalty is off, so a host calling several numbers a
     second is relayed as fast as it speaks, and a client's first JOIN is not
-    held back."""
+    held back; with default_limits=True ngircd keeps its own flood limits.
+    Any number of clients may come from the loopback address, so a crowd of
+    scripted players fits."""
 
-    def __init__(self):
+    def __init__(self, default_limits=False):
+        self.default_limits = default_limits
         if not os.path.exists(NGIRCD):
             raise RuntimeError(f"{NGIRCD} is missing (Debian package ngircd)")
         self.folder = tempfile.mkdtemp(prefix="quorvane-ngircd-")
@@ -77,7 +80,8 @@ class Ngircd:
             f"Ports = {self.port}\n"
             f"PidFile = {os.path.join(self.folder, 'ngircd.pid')}\n"
             "MotdPhrase = Eyes down\n"
-            "[Limits]\nMaxNickLength = 30\nMaxPenaltyTime = 0\n"
+            "[Limits]\nMaxNickLength = 30\nMaxConnectionsIP = 0\n"
+            + ("" if self.default_limits else "MaxPenaltyTime = 0\n") +
             "[Options]\nDNS = no\nIdent = no\nPAM = no\n")
         with open(os.path.join(self.folder, "ngircd.conf"), "w", encoding="ascii") as conf:
             conf.write(text)
@@ -92,6 +96,12 @@ class Ngircd:
             self.stop()
             raise RuntimeError(f"ngircd did not come up on port {self.port}: {self.log()[-2000:]}")
         return self
+
+    def kill(self):
+        """As a crash would: SIGKILL, no goodbye to the clients. start()
+        brings it back on the same port."""
+        self.process.kill()
+        self.process.wait(timeout=10)
 
     def log(self):
         try:

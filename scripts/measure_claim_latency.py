@@ -119,7 +119,8 @@ class Bench:
                    "Quorvane to join the channel")
         host = Program([Path(self.options.program_folder) / "quorvane-host",
                         "--server", self.host_tap.url(CHANNEL), "--nick", HOST,
-                        "--game", GAME, "--pace", self.options.pace],
+                        "--game", GAME, "--pace", self.options.pace,
+                        "--db", str(self.sandbox.root / "winners.sqlite")],
                        cwd=self.sandbox.root, env=self.environment(WADAPI_IRC_RATE="0")).start()
         self.programs.append(host)
         wait_until(lambda: self.announcements(), 60, "the host's first announcement")

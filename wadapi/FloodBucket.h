@@ -15,10 +15,11 @@ public:
     // messagesPerSecond 0 means no limit.
     FloodBucket(int burst, double messagesPerSecond, Clock::time_point now);
 
-    // Spends a token when one is there; false means wait for waitTime().
-    bool take(Clock::time_point now);
-    // How long until the next token, zero when one is there.
-    Clock::duration waitTime(Clock::time_point now);
+    // Spends a token when one is there besides the `reserve` kept back for
+    // more important messages; false means wait for waitTime(now, reserve).
+    bool take(Clock::time_point now, int reserve = 0);
+    // How long until a token is there besides the reserve, zero when one is.
+    Clock::duration waitTime(Clock::time_point now, int reserve = 0);
 
 private:
     void refill(Clock::time_point now);

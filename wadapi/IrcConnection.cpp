@@ -1,5 +1,8 @@
 #include "IrcConnection.h"
 
+#include "IrcEvents.h"
+#include "IrcMessage.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
@@ -29,6 +32,8 @@ constexpr std::chrono::seconds LongestWatchInterval{5};
 constexpr std::chrono::milliseconds QuitGrace{500};
 // A line the server sends may carry message tags; anything longer is broken.
 constexpr std::size_t MaxLineBytes = 16 * 1024;
+// Flood tokens a bot's answers leave for its game lines.
+constexpr int GameReserve = 1;
 
 std::string withoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -44,7 +49,7 @@ bool isAddress(const std::string& host) {
 }  // namespace
 
 std::shared_ptr<IrcConnection> IrcConnection::create(const IrcSettings& settings, ChatLineSink sink,
-                                                     std::string& error) {
+                                                     std::string& error, EventSink events) {
     asio::ssl::context tls(asio::ssl::context::tls_client);
     try {
         tls.set_default_verify_paths();
@@ -54,12 +59,14 @@ std::shared_ptr<IrcConnection> IrcConnection::create(const IrcSettings& settings
         error = "WADAPI_IRC_CA_FILE: cannot load \"" + settings.caFile + "\" (" + failure.code().message() + ")";
         return nullptr;
     }
-    return std::make_shared<IrcConnection>(settings, std::move(sink), std::move(tls));
+    return std::make_shared<IrcConnection>(settings, std::move(sink), std::move(tls), std::move(events));
 }
 
-IrcConnection::IrcConnection(const IrcSettings& settings, ChatLineSink sink, asio::ssl::context tls)
+IrcConnection::IrcConnection(const IrcSettings& settings, ChatLineSink sink, asio::ssl::context tls,
+                             EventSink events)
     : settings_(settings),
       sink_(std::move(sink)),
+      events_(std::move(events)),
       work_(io_.get_executor()),
       tls_(std::move(tls)),
       resolver_(io_),
@@ -94,14 +101,44 @@ void IrcConnection::send(std::vector<std::string> lines) {
     {
         const std::lock_guard lock(queueMutex_);
         for (std::string& line : lines) {
-            queue_.push_back(std::move(line));
+            queue_.push_back({std::move(line)});
             if (queue_.size() > MaxQueued) {
-                note("too many messages waiting, dropped: " + withoutLineEnd(queue_.front()));
+                note("too many messages waiting, dropped: " + withoutLineEnd(queue_.front().line));
                 queue_.pop_front();
             }
         }
     }
     asio::post(io_, [this] { writeNext(); });
+}
+
+std::uint64_t IrcConnection::sendMessage(std::vector<std::string> lines, Urgency urgency) {
+    std::uint64_t id = 0;
+    {
+        const std::lock_guard lock(queueMutex_);
+        id = ++lastId_;
+        const bool game = urgency == Urgency::Game;
+        std::deque<Queued>& queue = game ? gameQueue_ : queue_;
+        const std::size_t bound = game ? MaxQueuedGame : MaxQueued;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            queue.push_back({std::move(lines[i]), id, i + 1 == lines.size(), game});
+        while (queue.size() > bound) {
+            note("too many messages waiting, dropped: " + withoutLineEnd(queue.front().line));
+            queue.pop_front();
+        }
+    }
+    asio::post(io_, [this] { writeNext(); });
+    return id;
+}
+
+bool IrcConnection::withdraw(std::uint64_t id) {
+    const std::lock_guard lock(queueMutex_);
+    bool found = false;
+    for (std::deque<Queued>* queue : {&gameQueue_, &queue_}) {
+        const auto kept = std::remove_if(queue->begin(), queue->end(), [id](const Queued& q) { return q.id == id; });
+        found = found || kept != queue->end();
+        queue->erase(kept, queue->end());
+    }
+    return found;
 }
 
 RoomState IrcConnection::state() const {
@@ -241,6 +278,8 @@ void IrcConnection::readLine() {
 void IrcConnection::onLine(std::string_view line) {
     lastHeard_ = Clock::now();
     pingSent_ = false;
+    // Read before the session, which may change the nick the line is read by.
+    if (events_) readEvents(line);
     const bool wasJoined = session_->joined();
     const std::string nickBefore = session_->nick();
     IrcSession::Reaction reaction = session_->onLine(line);
@@ -258,6 +297,42 @@ void IrcConnection::onLine(std::string_view line) {
     writeNext();
 }
 
+void IrcConnection::readEvents(std::string_view line) {
+    const auto message = parseIrcLine(line);
+    if (!message) return;
+    if (const auto mode = botModeOf(*message); mode && settings_.bot)
+        queueProtocolLine(formatIrcLine("MODE", {session_->nick(), std::string("+") + *mode}));
+    ChannelEvents read = channelEventsOf(*message, settings_.server.channel, session_->nick());
+    if (read.malformed) note("ignored a malformed line: " + std::string(line.substr(0, 200)));
+    for (IrcEvent& event : read.events) {
+        if (event.kind == IrcEvent::Kind::InChannel) inChannel_ = true;
+        if (event.kind == IrcEvent::Kind::LinkDown) inChannel_ = false;
+        report(std::move(event));
+    }
+}
+
+void IrcConnection::report(IrcEvent event) const {
+    if (events_) events_(std::move(event));
+}
+
+// Game lines before answers; both wait for the flood budget. When a bot
+// sends game lines, answers leave one token in the bucket, so the next game
+// line never waits behind an answer that went just before it.
+std::optional<IrcConnection::Queued> IrcConnection::nextMessage() {
+    const std::lock_guard lock(queueMutex_);
+    const bool game = !gameQueue_.empty();
+    std::deque<Queued>& queue = game ? gameQueue_ : queue_;
+    if (queue.empty()) return std::nullopt;
+    const int reserve = game || !settings_.bot ? 0 : GameReserve;
+    if (!bucket_.take(Clock::now(), reserve)) {
+        scheduleFlood(bucket_.waitTime(Clock::now(), reserve));
+        return std::nullopt;
+    }
+    Queued next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
 void IrcConnection::queueProtocolLine(std::string line) {
     if (!protocolLines_.push(std::move(line))) lose("the server does not read what we send");
 }
@@ -268,12 +343,9 @@ void IrcConnection::writeNext() {
     if (auto reply = protocolLines_.pop()) {
         line = std::move(*reply);
     } else if (session_->registered() && !quitting_) {
-        const std::lock_guard lock(queueMutex_);
-        if (queue_.empty()) return;
-        if (!bucket_.take(Clock::now())) return scheduleFlood(bucket_.waitTime(Clock::now()));
-        line = std::move(queue_.front());
-        queue_.pop_front();
-        inFlight_ = line;
+        inFlight_ = nextMessage();
+        if (!inFlight_) return;
+        line = inFlight_->line;
     } else {
         return;
     }
@@ -292,7 +364,8 @@ void IrcConnection::onWritten(unsigned attempt, const boost::system::error_code&
     if (attempt != attempt_) return;
     writing_ = false;
     if (error) return lose("cannot send: " + error.message());
-    inFlight_.clear();
+    if (inFlight_ && inFlight_->id != 0 && inFlight_->last) report({IrcEvent::Kind::Written, {}, {}, {}, false, false, inFlight_->id});
+    inFlight_.reset();
     if (quitting_ && protocolLines_.empty()) return finish();
     writeNext();
 }
@@ -336,10 +409,14 @@ void IrcConnection::watch() {
 void IrcConnection::lose(const std::string& why) {
     if (quitting_) return finish();
     ++attempt_;
-    if (!inFlight_.empty()) {
+    if (inFlight_) {
         const std::lock_guard lock(queueMutex_);
-        queue_.push_front(std::move(inFlight_));
-        inFlight_.clear();
+        (inFlight_->game ? gameQueue_ : queue_).push_front(std::move(*inFlight_));
+        inFlight_.reset();
+    }
+    if (inChannel_) {
+        inChannel_ = false;
+        report({IrcEvent::Kind::LinkDown, settings_.nick});
     }
     boost::system::error_code ignored;
     stream_->next_layer().close(ignored);
@@ -376,7 +453,9 @@ void IrcConnection::quit() {
     quitting_ = true;
     {
         const std::lock_guard lock(queueMutex_);
-        for (const std::string& line : queue_) note("closing, not sent: " + withoutLineEnd(line));
+        for (const std::deque<Queued>* queue : {&gameQueue_, &queue_})
+            for (const Queued& queued : *queue) note("closing, not sent: " + withoutLineEnd(queued.line));
+        gameQueue_.clear();
         queue_.clear();
     }
     if (!linkUp_) return finish();

@@ -7,9 +7,13 @@
 // down and go out in order once it is back, spread out by flood control.
 // Everything it keeps is bounded: a server that does not read what we send
 // (its replies pile up, or one write does not finish for a minute) is left
-// and tried again. Nothing here blocks the caller's thread.
+// and tried again. Nothing here blocks the caller's thread. A bot may also
+// take the channel's typed events and send messages of two kinds: game
+// lines, which always go out first, and answers, which take the flood
+// budget the game leaves.
 
 #include "FloodBucket.h"
+#include "IrcEvent.h"
 #include "IrcReplyQueue.h"
 #include "IrcSession.h"
 #include "NoteLimiter.h"
@@ -39,32 +43,53 @@ class IrcConnection : public std::enable_shared_from_this<IrcConnection> {
 public:
     // Receives each chat line (Windows-1252) on the connection's thread.
     using ChatLineSink = std::function<void(std::string)>;
+    // Receives each channel event on the connection's thread.
+    using EventSink = std::function<void(IrcEvent)>;
+    enum class Urgency { Game, Answer };
 
     // Messages kept while the link is down; the oldest go first when full.
     static constexpr std::size_t MaxQueued = 100;
+    // Game lines come at the game's pace, which waits for each call to be
+    // written; this bound is only a guard.
+    static constexpr std::size_t MaxQueuedGame = 1000;
 
 
     // Fails (with the reason in `error`) only when the TLS settings cannot
     // be used; the network is not touched until start().
     static std::shared_ptr<IrcConnection> create(const IrcSettings& settings, ChatLineSink sink,
-                                                 std::string& error);
+                                                 std::string& error, EventSink events = {});
     ~IrcConnection();
 
     void start();
     // Queues PRIVMSG lines (see IrcSession::messageLines); callable from any thread.
     void send(std::vector<std::string> lines);
+    // Queues the PRIVMSG lines of one message; an IrcEvent::Written with the
+    // id returned says when its last line has been written to the server.
+    std::uint64_t sendMessage(std::vector<std::string> lines, Urgency urgency);
+    // Takes back a message that has not been written yet (a call the link
+    // lost before it left); false when it is gone already.
+    bool withdraw(std::uint64_t id);
     // Says QUIT when connected and ends the thread; returns within a second.
     void stop();
     // What the connection is doing; callable from any thread.
     RoomState state() const;
 
     // create() builds the TLS context and reports what is wrong with it.
-    IrcConnection(const IrcSettings& settings, ChatLineSink sink, boost::asio::ssl::context tls);
+    IrcConnection(const IrcSettings& settings, ChatLineSink sink, boost::asio::ssl::context tls,
+                  EventSink events = {});
 
 private:
     using Tcp = boost::asio::ip::tcp;
     using Stream = boost::asio::ssl::stream<Tcp::socket>;
     using Clock = std::chrono::steady_clock;
+    // A line waiting to go out; id is nonzero on the lines of a message
+    // whose writing is reported, which is reported after its last line.
+    struct Queued {
+        std::string line;
+        std::uint64_t id = 0;
+        bool last = false;
+        bool game = false;
+    };
 
     void connect();
     void onResolved(unsigned attempt, const boost::system::error_code& error, Tcp::resolver::results_type endpoints);
@@ -76,6 +101,9 @@ private:
     void giveUp(const std::string& why);
     void readLine();
     void onLine(std::string_view line);
+    void readEvents(std::string_view line);
+    void report(IrcEvent event) const;
+    std::optional<Queued> nextMessage();
     void writeNext();
     void onWritten(unsigned attempt, const boost::system::error_code& error);
     void scheduleFlood(Clock::duration wait);
@@ -90,6 +118,7 @@ private:
 
     IrcSettings settings_;
     ChatLineSink sink_;
+    EventSink events_;
     boost::asio::io_context io_;
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
     boost::asio::ssl::context tls_;
@@ -110,8 +139,9 @@ private:
     bool writing_ = false;
     bool floodWaiting_ = false;
     bool quitting_ = false;
+    bool inChannel_ = false;
     IrcReplyQueue protocolLines_;            // go out before any message, unthrottled
-    std::string inFlight_;                   // the message being written, put back if that fails
+    std::optional<Queued> inFlight_;         // the message being written, put back if that fails
     Clock::time_point writeStarted_;         // of the write in progress
     std::string readBuffer_;
     std::chrono::seconds backOff_{1};
@@ -127,7 +157,9 @@ private:
     mutable std::mutex stateMutex_;
     RoomState state_;
     std::mutex queueMutex_;
-    std::deque<std::string> queue_;
+    std::deque<Queued> queue_;
+    std::deque<Queued> gameQueue_;
+    std::uint64_t lastId_ = 0;
 
     std::thread thread_;
     std::promise<void> finished_;

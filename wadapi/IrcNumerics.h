@@ -9,6 +9,7 @@ namespace wadapi::numeric {
 
 inline constexpr std::string_view RplWelcome = "001";
 inline constexpr std::string_view RplISupport = "005";
+inline constexpr std::string_view RplNamReply = "353";
 
 inline constexpr std::string_view ErrNoSuchChannel = "403";
 inline constexpr std::string_view ErrTooManyChannels = "405";

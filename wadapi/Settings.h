@@ -28,6 +28,9 @@ struct IrcSettings {
     // Flood control: messages that go out at once, and the pace after that.
     int burst = 5;
     double messagesPerSecond = 0.5;  // 0: no limit
+    // Mark ourselves a bot where the server has a mode for it (a host does;
+    // a player is a person).
+    bool bot = false;
 
     // Fixed in use; tests shorten them or declare a loopback server remote.
     std::chrono::steady_clock::duration stallLimit = std::chrono::minutes(1);    // one write may take

@@ -4,6 +4,7 @@
 #include "HostTestCards.h"
 
 #include "host/ClaimCheck.h"
+#include "host/GameCatalogue.h"
 
 #include "support/QtTextPrinting.h"
 
@@ -20,6 +21,7 @@ struct ClaimCase {
     QStringList called;
     ClaimVerdict verdict;
     int markedNow;  // marked cells with every call, free centre included
+    int callsBefore = 0;  // the calls made before the card was registered
 };
 
 // Failures name the case rather than dump its bytes.
@@ -29,11 +31,11 @@ class ClaimCheckTest : public ::testing::TestWithParam<ClaimCase> {};
 
 TEST_P(ClaimCheckTest, JudgesTheRegisteredCardByTheGamesRule) {
     const ClaimCase& c = GetParam();
-    const BuiltInGame* game = FindBuiltInGame(c.game);
-    ASSERT_NE(game, nullptr);
+    const auto game = GameCatalogue().find(c.game);
+    ASSERT_TRUE(game);
     const CardNumbers card = standardCard();
 
-    const ClaimCheck check = CheckClaim(*game, c.registered ? &card : nullptr, c.called);
+    const ClaimCheck check = CheckClaim(*game, c.registered ? &card : nullptr, c.called, c.callsBefore);
 
     EXPECT_EQ(check.verdict, c.verdict);
     if (c.registered) {
@@ -70,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"BakersDozenPassedBeforeTheClaimArrived", "Bakers Dozen", true,
                   with(Twelve, {"48", "62"}), ClaimVerdict::Complete, 15},
         ClaimCase{"BakersDozenOneShort", "Bakers Dozen", true, Twelve.mid(1), ClaimVerdict::NotComplete, 12},
+        // A card registered during a game: only a call after it may complete it.
+        ClaimCase{"LineCompleteBeforeRegistration", "1 Line", true, with(ColumnB, {"70"}),
+                  ClaimVerdict::NotComplete, 6, 5},
+        ClaimCase{"LineCompletedAfterRegistration", "1 Line", true, ColumnB, ClaimVerdict::Complete, 6, 4},
+        ClaimCase{"DozenReachedBeforeRegistration", "Bakers Dozen", true, with(Twelve, {"48"}),
+                  ClaimVerdict::NotComplete, 14, 12},
+        ClaimCase{"DozenReachedAfterRegistration", "Bakers Dozen", true, with(Twelve, {"48"}),
+                  ClaimVerdict::Complete, 14, 11},
         ClaimCase{"DoubleDozenAtTwentyFour", "Double Dozen", true,
                   {"01", "02", "03", "04", "05", "16", "17", "18", "19", "20", "31", "32",
                    "34", "35", "46", "47", "48", "49", "50", "61", "62", "63", "64"},

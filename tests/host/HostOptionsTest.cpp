@@ -48,7 +48,7 @@ TEST_P(HostOptionsTest, AreReadOrRefusedWithAReason) {
     const HostOptions& options = std::get<HostOptions>(read);
     EXPECT_EQ(options.channel, "#bingo");
     EXPECT_EQ(options.nick, "Caller");
-    EXPECT_STREQ(options.game->name, c.game);
+    EXPECT_EQ(options.game, c.game);
     EXPECT_EQ(options.pace, c.pace);
     EXPECT_EQ(options.pause, c.pause);
 }
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"NoNick", {"--server", "ircs://irc.example.net/#bingo"}, "--nick is required"},
         OptionsCase{"NickWithABlank", {"--server", "ircs://irc.example.net/#bingo", "--nick", "Bingo Caller"},
                     "--nick"},
-        OptionsCase{"GameNotBuiltIn", good({"--game", "5 Lines"}), "1 Diagonal Line"},
-        OptionsCase{"GameInOtherCase", good({"--game", "1 line"}), "--game"},
+        OptionsCase{"AdminWithABlank", good({"--admin", "a b"}), "--admin"},
+        OptionsCase{"JackPotWithoutAStore", good({"--jackpot", "Corners"}), "--jackpot-store"},
         OptionsCase{"PaceZero", good({"--pace", "0"}), "--pace"},
         OptionsCase{"PaceNotANumber", good({"--pace", "fast"}), "--pace"},
         OptionsCase{"PauseBelowZero", good({"--pause", "-1"}), "--pause"}),

@@ -1,11 +1,9 @@
-// The real quorvane-host run in the chat library's file room: it announces
-// and calls into the outbox, reads registrations and claims appended to the
-// transcript, answers them, and ends cleanly on SIGINT or SIGTERM.
-
-#include "HostTestCards.h"
+// The real quorvane-host as a user starts it: it refuses a command line or
+// settings it cannot keep, saying why, and ends cleanly on SIGINT or SIGTERM
+// while it tries to reach its server. Its games on a real server are tested
+// in tests/whole.
 
 #include "support/TempFolder.h"
-#include "textio/Windows1252.h"
 
 #include "support/QtTextPrinting.h"
 
@@ -14,31 +12,23 @@
 #include <ostream>
 
 #include <QByteArray>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
 
 #include <csignal>
-#include <functional>
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// How long a run may take to show what it should before the test gives up.
-constexpr auto Patience = 20s;
-
 class HostProgram {
 public:
-    explicit HostProgram(const QStringList& arguments, const QString& room = "file") {
+    explicit HostProgram(const QStringList& arguments, const QStringList& settings = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : environment.keys())
             if (name.startsWith("WADAPI_")) environment.remove(name);
-        environment.insert("WADAPI_ROOM", room);
-        environment.insert("WADAPI_TRANSCRIPT", folder.file("transcript.txt"));
-        environment.insert("WADAPI_OUTBOX", folder.file("outbox.txt"));
+        // No settings file of the user running the tests.
+        environment.insert("XDG_CONFIG_HOME", folder.file("config"));
+        // The winners database goes to its default place, inside the test's folder.
+        environment.insert("XDG_DATA_HOME", folder.path());
+        for (const QString& setting : settings) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         process.setProcessEnvironment(environment);
         process.start(QUORVANE_RUNTIME_DIR "/quorvane-host", arguments);
     }
@@ -48,69 +38,21 @@ public:
         process.waitForFinished();
     }
 
-    QString outbox() const { return windows1252::decode(folder.readBytes("outbox.txt")); }
-    // The outbox's messages to target, in order.
-    QStringList sentTo(const QString& target) const {
-        QStringList texts;
-        for (const QString& line : outbox().split("\r\n", Qt::SkipEmptyParts))
-            if (line.startsWith(target + '\t')) texts.append(line.sliced(target.size() + 1));
-        return texts;
-    }
-    void say(const QStringList& lines) {
-        QFile transcript(folder.file("transcript.txt"));
-        ASSERT_TRUE(transcript.open(QIODevice::Append));
-        transcript.write(windows1252::encode(lines.join("\r\n") + "\r\n"));
-    }
-    bool waitFor(const std::function<bool()>& condition) const {
-        const QDeadlineTimer deadline(Patience);
-        while (!condition()) {
-            if (deadline.hasExpired() || process.state() == QProcess::NotRunning) return false;
-            QThread::msleep(10);
-        }
-        return true;
-    }
-
     TempFolder folder;
     QProcess process;
 };
 
-// The number texts of the calls in the channel so far: " B - 7 " is "07".
-QStringList calledNumbers(const QStringList& channel) {
-    static const QRegularExpression call("^ [BINGO] - (\\d\\d|\\d )$");
-    QStringList numbers;
-    for (const QString& text : channel)
-        if (const auto match = call.match(text); match.hasMatch())
-            numbers.append(match.captured(1).trimmed().rightJustified(2, u'0'));
-    return numbers;
-}
-
-const QStringList Arguments = {"--server", "irc://127.0.0.1:6667/#bingo", "--nick", "Caller",
-                               "--game",   "1 Line",                     "--pace", "0.1"};
-
-TEST(HostProgram, RunsAGameJudgesTheClaimsAndAnnouncesTheWinner) {
-    HostProgram host(Arguments);
-    ASSERT_TRUE(host.waitFor([&] { return calledNumbers(host.sentTo("#bingo")).size() >= 4; }))
-        << host.process.readAllStandardError().toStdString();
-    const QStringList channel = host.sentTo("#bingo");
-    EXPECT_EQ(channel.mid(0, 2), (QStringList{"*** Starting New Game ***", "This game: 1 Line"}));
-
-    host.say({"ESP from bob: *** BINGO ***", "sunny: good luck all",
-              "ESP from alice: " + registrationOf(middleRowCard(calledNumbers(channel).first(4))),
-              "ESP from alice: *** BINGO ***"});
-
-    ASSERT_TRUE(host.waitFor([&] { return host.sentTo("#bingo").contains("We have a winner: alice"); }))
-        << host.process.readAllStandardError().toStdString();
-    EXPECT_EQ(host.sentTo("alice"), QStringList{"Card registered. Good luck!"});
-    ASSERT_EQ(host.sentTo("bob").size(), 1);
-    EXPECT_TRUE(host.sentTo("bob").first().contains("no card registered"));
-    EXPECT_EQ(host.sentTo("sunny"), QStringList());
-}
+// A server nobody listens on: the host keeps trying to reach it.
+const QStringList Arguments = {"--server", "irc://127.0.0.1:1/#bingo", "--nick", "Caller",
+                               "--game",   "1 Line",                  "--pace", "2"};
 
 class HostProgramStop : public ::testing::TestWithParam<int> {};
 
 TEST_P(HostProgramStop, EndsCleanlyOnTheSignal) {
     HostProgram host(Arguments);
-    ASSERT_TRUE(host.waitFor([&] { return !host.sentTo("#bingo").isEmpty(); }));
+    // Its log says it is up and trying the server.
+    host.process.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(host.process.waitForReadyRead(20000));
 
     ::kill(static_cast<pid_t>(host.process.processId()), GetParam());
 
@@ -126,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, HostProgramStop, ::testing::Values(SIGINT, SIG
 struct RefusalCase {
     const char* name;
     QStringList arguments;
-    const char* room;
+    QStringList settings;
     int exitCode;
     const char* message;
 };
@@ -137,18 +79,25 @@ void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 class HostProgramRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(HostProgramRefusal, SaysWhyAndEndsWithAnError) {
-    HostProgram host(GetParam().arguments, GetParam().room);
+    HostProgram host(GetParam().arguments, GetParam().settings);
 
     ASSERT_TRUE(host.process.waitForFinished(20000));
     EXPECT_EQ(host.process.exitCode(), GetParam().exitCode);
-    EXPECT_TRUE(host.process.readAllStandardError().contains(GetParam().message));
-    EXPECT_EQ(host.outbox(), QString());
+    const QByteArray said = host.process.readAllStandardError();
+    EXPECT_TRUE(said.contains(GetParam().message)) << said.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, HostProgramRefusal,
-    ::testing::Values(RefusalCase{"BadCommandLine", {"--nick", "Caller"}, "file", 2, "--server is required"},
-                      RefusalCase{"ChatLinkDown", Arguments, "nosuchroom", 1, "chat link did not start"}),
+    ::testing::Values(RefusalCase{"BadCommandLine", {"--nick", "Caller"}, {}, 2, "--server is required"},
+                      RefusalCase{"PaceFasterThanFloodControl",
+                                  QStringList(Arguments.mid(0, 6)) << "--pace" << "1",
+                                  {},
+                                  2,
+                                  "the fastest pace that works is 2"},
+                      RefusalCase{"BadLibrarySetting", Arguments, {"WADAPI_IRC_RATE=fast"}, 2, "WADAPI_IRC_RATE"},
+                      RefusalCase{"UnreadableCertificates", Arguments, {"WADAPI_IRC_CA_FILE=/nonexistent/ca.pem"}, 1,
+                                  "IRC link did not start"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -183,6 +183,18 @@ TEST(FloodBucket, BurstGoesAtOnceThenOneMessagePerInterval) {
     EXPECT_FALSE(bucket.take(later));
 }
 
+TEST(FloodBucket, AReserveIsLeftForMoreImportantMessages) {
+    const auto start = FloodBucket::Clock::now();
+    FloodBucket bucket(5, 0.5, start);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(bucket.take(start, 1)) << i;
+    EXPECT_FALSE(bucket.take(start, 1));
+    EXPECT_EQ(bucket.waitTime(start, 1), std::chrono::seconds(2));
+    // The reserved token is there for a message that may use it.
+    EXPECT_EQ(bucket.waitTime(start), FloodBucket::Clock::duration::zero());
+    EXPECT_TRUE(bucket.take(start));
+    EXPECT_FALSE(bucket.take(start));
+}
+
 TEST(FloodBucket, NoRateMeansNoLimit) {
     const auto start = FloodBucket::Clock::now();
     FloodBucket bucket(5, 0, start);

@@ -52,7 +52,8 @@ class IrcGame(WholeProgramTest):
     def start_host(self):
         env = self.sandbox.environment(**self.irc_settings(WADAPI_IRC_RATE="0"))
         argv = [harness.runtime_dir() / "quorvane-host", "--server", self.host_tap.url(CHANNEL),
-                "--nick", HOST, "--game", "1 Line", "--pace", PACE]
+                "--nick", HOST, "--game", "1 Line", "--pace", PACE,
+                "--db", self.sandbox.root / "winners.sqlite"]
         host = Program(argv, cwd=self.sandbox.root, env=env).start()
         self.runs.append(host)
         return host
@@ -100,7 +101,8 @@ class IrcGame(WholeProgramTest):
                    lambda: f'the auto button to read "Auto On" (it reads {name_of(auto_button)!r})')
 
         winner = f"We have a winner: {PLAYER}"
-        wait_until(lambda: self.host_said(winner), GAME_TIMEOUT, f'the host to say "{winner}"')
+        wait_until(lambda: self.host_said(winner), GAME_TIMEOUT,
+                   lambda: f'the host to say "{winner}" ({self.line_before_registration()})')
         self.log("the host announced the winner")
         self.wait_game_closed(auto_button)
         time.sleep(SETTLE)
@@ -111,21 +113,41 @@ class IrcGame(WholeProgramTest):
         self.check_claim_follows_the_completing_call()
         self.assertTrue(host.running(), "the host ended during the game")
 
+    def calls_of_the_game_before(self, moment):
+        """The calls the host had sent in its latest game before `moment`."""
+        sent = [line for line in self.host_tap.lines("up")
+                if line.is_privmsg(CHANNEL) and line.time < moment]
+        starts = [index for index, line in enumerate(sent) if line.trailing == ANNOUNCEMENT]
+        return [called_number(line.trailing) for line in sent[starts[-1]:]
+                if called_number(line.trailing) is not None]
+
+    def registration(self):
+        return [line for line in self.host_tap.lines("down")
+                if line.sender == PLAYER and registered_card(line.trailing)][-1]
+
+    def line_before_registration(self):
+        """Whether the registered card already had a line when the host got
+        it, which no later call can win."""
+        card = registered_card(self.registration().trailing)
+        before = self.calls_of_the_game_before(self.registration().time)
+        if completing_call(card, before) is None:
+            return "the card had no line when it was registered"
+        return f"card {card} already had a line when it was registered (calls then: {before})"
+
     def check_claim_follows_the_completing_call(self):
         """The claim went out after the call that completed the registered
-        card's first line, in the game it was won in."""
-        registration = [line for line in self.host_tap.lines("down")
-                        if line.sender == PLAYER and registered_card(line.trailing)][-1]
+        card's first line, in the game it was won in; a card registered
+        during a game wins only by a call made after it, so that call came
+        after the registration reached the host."""
+        registration = self.registration()
         card = registered_card(registration.trailing)
-        claim = self.claims_up()[0]
-        sent = [line for line in self.host_tap.lines("up")
-                if line.is_privmsg(CHANNEL) and line.time < claim.time]
-        starts = [index for index, line in enumerate(sent) if line.trailing == ANNOUNCEMENT]
-        calls = [called_number(line.trailing) for line in sent[starts[-1]:]
-                 if called_number(line.trailing) is not None]
+        calls = self.calls_of_the_game_before(self.claims_up()[0].time)
         self.assertIsNotNone(completing_call(card, calls),
                              f"the claim went out before card {card} had a line "
                              f"(calls so far: {calls})")
+        before = self.calls_of_the_game_before(registration.time)
+        self.assertIsNone(completing_call(card, before),
+                          f"card {card} had a line before it was registered (calls then: {before})")
 
 
 if __name__ == "__main__":
