@@ -26,6 +26,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 
 import player  # noqa: E402  (the path above makes it importable)
+from ircroom import Ngircd, Tap  # noqa: E402
 from player import Player, Program, text_of, wait_until  # noqa: E402,F401
 from player import name_of as player_name  # noqa: E402
 
@@ -313,6 +314,41 @@ class WholeProgramTest(unittest.TestCase):
             saved = player.screenshot(path, window)
             print(f"---- screenshot: {saved or 'could not be taken'} ----")
         sys.stdout.flush()
+
+
+class IrcChannelTest(WholeProgramTest):
+    """A whole-program test in a real channel: ngircd on a loopback port, and
+    a tap on the player's and on the host's connection that records every
+    line either way (printed when the test fails)."""
+
+    def setUp(self):
+        super().setUp()
+        self.server = Ngircd().start()
+        self.addCleanup(self.server.stop)
+        self.player_tap = Tap(self.server.port, "player")
+        self.host_tap = Tap(self.server.port, "host")
+        for tap in (self.player_tap, self.host_tap):
+            self.addCleanup(tap.close)
+        # Runs before the base class's clean-up, which stops the programs.
+        self.addCleanup(self._report_taps)
+
+    def _report_taps(self):
+        if not self._passed():
+            print("---- IRC lines (player's and host's connections) ----")
+            print(self.player_tap.report())
+            print(self.host_tap.report())
+            print("---- ngircd ----")
+            print(self.server.log()[-2000:])
+
+    def irc_settings(self, **settings):
+        """The chat library's settings for the irc room; a settings file of
+        the user running the tests is kept out of it."""
+        return dict(WADAPI_ROOM="irc", XDG_CONFIG_HOME=str(self.sandbox.root / "config"), **settings)
+
+    @staticmethod
+    def joined(tap, nick):
+        return any(line.way == "down" and line.command == "JOIN" and line.sender == nick
+                   for line in tap.lines())
 
 
 def calls(host, numbers):

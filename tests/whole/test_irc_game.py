@@ -8,8 +8,8 @@ for the server and where the server handed it on to the host."""
 import time
 
 import harness
-from harness import START_TIMEOUT, STEP_TIMEOUT, WholeProgramTest, wait_until
-from ircroom import ANNOUNCEMENT, CLAIM, Ngircd, Tap, completing_call, called_number, registered_card
+from harness import START_TIMEOUT, STEP_TIMEOUT, wait_until
+from ircroom import ANNOUNCEMENT, CLAIM, completing_call, called_number, registered_card
 from player import Program, name_of
 
 CHANNEL = "#bingo"
@@ -22,32 +22,7 @@ GAME_TIMEOUT = 90.0
 SETTLE = 1.0
 
 
-class IrcGame(WholeProgramTest):
-
-    def setUp(self):
-        super().setUp()
-        self.server = Ngircd().start()
-        self.addCleanup(self.server.stop)
-        self.player_tap = Tap(self.server.port, "player")
-        self.host_tap = Tap(self.server.port, "host")
-        for tap in (self.player_tap, self.host_tap):
-            self.addCleanup(tap.close)
-        # Runs before the base class's clean-up, which stops the programs.
-        self.addCleanup(self._report_taps)
-
-    def _report_taps(self):
-        if not self._passed():
-            print("---- IRC lines (player's and host's connections) ----")
-            print(self.player_tap.report())
-            print(self.host_tap.report())
-            print("---- ngircd ----")
-            print(self.server.log()[-2000:])
-
-    def irc_settings(self, **settings):
-        """The chat library's settings for the irc room; a settings file of
-        the user running the tests is kept out of it."""
-        return dict(WADAPI_ROOM="irc", XDG_CONFIG_HOME=str(self.sandbox.root / "config"),
-                    **settings)
+class IrcGame(harness.IrcChannelTest):
 
     def start_host(self):
         env = self.sandbox.environment(**self.irc_settings(WADAPI_IRC_RATE="0"))
@@ -57,10 +32,6 @@ class IrcGame(WholeProgramTest):
         host = Program(argv, cwd=self.sandbox.root, env=env).start()
         self.runs.append(host)
         return host
-
-    def joined(self, tap, nick):
-        return any(line.way == "down" and line.command == "JOIN" and line.sender == nick
-                   for line in tap.lines())
 
     def claims_up(self):
         """Claims Quorvane sent to the server."""

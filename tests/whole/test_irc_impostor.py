@@ -13,8 +13,8 @@ import socket
 import time
 
 import harness
-from harness import START_TIMEOUT, STEP_TIMEOUT, WholeProgramTest, wait_until
-from ircroom import (ANNOUNCEMENT, CLAIM, LOOPBACK, Ngircd, Tap, called_number, completing_call,
+from harness import START_TIMEOUT, STEP_TIMEOUT, wait_until
+from ircroom import (ANNOUNCEMENT, CLAIM, LOOPBACK, called_number, completing_call,
                      registered_card)
 from player import Program, name_of, text_of
 
@@ -66,26 +66,7 @@ def call_text(number):
     return f" {letter} - {number} " if number < 10 else f" {letter} - {number}"
 
 
-class IrcImpostor(WholeProgramTest):
-
-    def setUp(self):
-        super().setUp()
-        self.server = Ngircd().start()
-        self.addCleanup(self.server.stop)
-        self.player_tap = Tap(self.server.port, "player")
-        self.host_tap = Tap(self.server.port, "host")
-        for tap in (self.player_tap, self.host_tap):
-            self.addCleanup(tap.close)
-        self.addCleanup(self._report_taps)
-
-    def _report_taps(self):
-        if not self._passed():
-            print("---- IRC lines (player's and host's connections) ----")
-            print(self.player_tap.report())
-            print(self.host_tap.report())
-
-    def irc_settings(self, **settings):
-        return dict(WADAPI_ROOM="irc", XDG_CONFIG_HOME=str(self.sandbox.root / "config"), **settings)
+class IrcImpostor(harness.IrcChannelTest):
 
     def start_host(self):
         env = self.sandbox.environment(**self.irc_settings(WADAPI_IRC_RATE="0"))
