@@ -217,6 +217,15 @@ std::string longest(const std::vector<std::string>& nicks) {
     return found;
 }
 
+// AddressSanitizer keeps freed blocks in quarantine (256 MB by default), so
+// in such a build resident memory says nothing of what the room holds; the
+// bound is checked in the ordinary build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryTellsWhatIsHeld = false;
+#else
+constexpr bool kResidentMemoryTellsWhatIsHeld = true;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostileServer,
     ::testing::Values(
@@ -232,7 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     4000ms, [](IrcSettings& s) { s.stallLimit = 1s; },
                     [](Seen& seen, const Outcome& end) {
-                        EXPECT_LT(end.grownBytes, 48u << 20) << "resident memory grew by " << (end.grownBytes >> 20) << " MB";
+                        if (kResidentMemoryTellsWhatIsHeld) {
+                            EXPECT_LT(end.grownBytes, 48u << 20)
+                                << "resident memory grew by " << (end.grownBytes >> 20) << " MB";
+                        }
                         EXPECT_GE(seen.connections, 2) << "a server that reads nothing is not left";
                     }},
         // Every nick refused: a few tries within the server's NICKLEN, then
