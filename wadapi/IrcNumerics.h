@@ -1,7 +1,7 @@
 #pragma once
 // Names for the numeric replies the IRC layer reads, as the server sends
 // them (three digits, compared as text). From RFC 1459/2812, the ISUPPORT
-// draft and the IRCv3 SASL specification; only the ones we act on.
+// draft and IRCv3 SASL authentication; only the ones we act on.
 
 #include <string_view>
 
