@@ -43,4 +43,30 @@ public:
     // The optional WadapiRoomState: what the room is doing, in the library's
     // words; nullopt from a library that does not offer it.
     virtual std::optional<QByteArray> WadapiRoomState() { return std::nullopt; }
+
+    // Answers of the optional WadapiMessageState.
+    static constexpr std::int16_t MessageWritten = 1;   // it has left for the chat
+    static constexpr std::int16_t MessageWaiting = 0;   // it waits in the library's queue
+    static constexpr std::int16_t MessageDropped = -1;  // it will never go out (or is unknown)
+    // The optional WadapiLastMessage: the id of the message the last
+    // DapiCommunicate took (0 when it took none); nullopt from a library
+    // that does not offer it.
+    virtual std::optional<std::int64_t> WadapiLastMessage() { return std::nullopt; }
+    // The optional WadapiMessageState of a message WadapiLastMessage named.
+    // A library without it delivers at once, as far as anyone can tell.
+    virtual std::int16_t WadapiMessageState(std::int64_t id) {
+        static_cast<void>(id);
+        return MessageWritten;
+    }
+    // Password kinds of the optional WadapiSetPassword.
+    static constexpr std::int16_t ServerPassword = 0;   // PASS: a server, bouncer or token
+    static constexpr std::int16_t AccountPassword = 1;  // SASL: a registered nick
+    // The optional WadapiSetPassword: a password for the next InitDDE, held
+    // in the library's memory only (UTF-8; empty clears it). False from a
+    // library that does not offer it.
+    virtual bool WadapiSetPassword(std::int16_t kind, const QByteArray& utf8) {
+        static_cast<void>(kind);
+        static_cast<void>(utf8);
+        return false;
+    }
 };

@@ -108,10 +108,33 @@ LinkStatus ChatLink::CommunicateWithRetry(int command, const QString& target,
                                           const QString& text) {
     const QByteArray targetBytes = windows1252::encode(target);
     const QByteArray textBytes = windows1252::encode(text);
-    return withRetry([&] {
+    lastMessageId_.reset();
+    const LinkStatus status = withRetry([&] {
         library_->DapiCommunicate(applicationName(), static_cast<std::int16_t>(command),
                                   targetBytes, textBytes);
     });
+    if (status == LinkStatus::Done) {
+        const std::optional<std::int64_t> id = library_->WadapiLastMessage();
+        if (id && *id > 0) lastMessageId_ = id;
+    }
+    return status;
+}
+
+ChatLink::MessageState ChatLink::messageState(std::int64_t id) {
+    switch (library_->WadapiMessageState(id)) {
+    case ChatLibrary::MessageWritten:
+        return MessageState::Written;
+    case ChatLibrary::MessageWaiting:
+        return MessageState::Waiting;
+    default:
+        return MessageState::Dropped;
+    }
+}
+
+bool ChatLink::setPassword(PasswordKind kind, const QString& password) {
+    const std::int16_t libraryKind =
+        kind == PasswordKind::Server ? ChatLibrary::ServerPassword : ChatLibrary::AccountPassword;
+    return library_->WadapiSetPassword(libraryKind, password.toUtf8());
 }
 
 LinkStatus ChatLink::SendToUser(const QString& user, const QString& text) {

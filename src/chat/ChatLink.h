@@ -15,7 +15,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class ChatLink {
 public:
@@ -45,6 +47,18 @@ public:
     LinkStatus CommunicateWithRetry(int command, const QString& target, const QString& text);
     // Command 2: delivers text to the chat user named user.
     LinkStatus SendToUser(const QString& user, const QString& text);
+
+    // Whether a message handed to the library has left for the chat room.
+    enum class MessageState { Written, Waiting, Dropped };
+    // The library's id for the message the last successful send handed it;
+    // nullopt when the library does not tell (its messages leave at once).
+    std::optional<std::int64_t> lastMessageId() const { return lastMessageId_; }
+    MessageState messageState(std::int64_t id);
+
+    enum class PasswordKind { Server, Account };
+    // Hands the library a password for the next start, to be held in its
+    // memory only; false when the library cannot take one.
+    bool setPassword(PasswordKind kind, const QString& password);
 
     // Empty from ClearTranscript until the next delivery.
     const QByteArray& Transcript() const;
@@ -82,4 +96,5 @@ private:
     bool deliveredSinceStart_ = false;
     // While true, OnDapiText receives the bytes after the ones delivered before.
     bool fetchingNewText_ = false;
+    std::optional<std::int64_t> lastMessageId_;
 };

@@ -9,6 +9,23 @@
 
 #include <optional>
 
+// A server's certificate the system does not trust, as the library saw it;
+// every field came from the network and is shown as plain text only.
+struct ServerCertificate {
+    QString server;
+    int port = 0;
+    QString subject;
+    QString issuer;
+    QString validFrom;   // ISO 8601, UTC
+    QString validUntil;  // ISO 8601, UTC
+    QString sha256;      // 64 hexadecimal digits
+    // The fingerprint pinned for this server, when the certificate changed
+    // since the player trusted it; empty otherwise.
+    QString pinnedSha256;
+
+    friend bool operator==(const ServerCertificate&, const ServerCertificate&) = default;
+};
+
 struct ChatRoomState {
     enum class Kind { Demo, File, Connecting, InChannel, Lost, Untrusted, Stopped };
 
@@ -18,6 +35,7 @@ struct ChatRoomState {
     QString nick;     // InChannel
     QString reason;   // Lost, Untrusted, Stopped
     int retrySeconds = 0;  // Lost, Untrusted: until the next try
+    std::optional<ServerCertificate> certificate;  // Untrusted, when the library tells
 
     friend bool operator==(const ChatRoomState&, const ChatRoomState&) = default;
 };

@@ -27,6 +27,9 @@ bool WadapiLibrary::load() {
     lastError_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiLastError"));
     roomState_ = reinterpret_cast<TextFunction>(library_.resolve("WadapiRoomState"));
     textSince_ = reinterpret_cast<TextSinceFunction>(library_.resolve("DapiGetTextSince"));
+    lastMessage_ = reinterpret_cast<LastMessageFunction>(library_.resolve("WadapiLastMessage"));
+    messageState_ = reinterpret_cast<MessageStateFunction>(library_.resolve("WadapiMessageState"));
+    setPassword_ = reinterpret_cast<SetPasswordFunction>(library_.resolve("WadapiSetPassword"));
     return resolve("InitDDE", init_) && resolve("KillDDE", kill_) &&
            resolve("DapiRegister", register_) && resolve("DapiCommunicate", communicate_) &&
            resolve("DapiGetAllText", getAllText_);
@@ -72,6 +75,22 @@ std::optional<QByteArray> WadapiLibrary::WadapiRoomState() {
     const char* state = isLoaded() && roomState_ ? roomState_() : nullptr;
     if (!state) return std::nullopt;
     return QByteArray(state);
+}
+
+std::optional<std::int64_t> WadapiLibrary::WadapiLastMessage() {
+    if (!isLoaded() || !lastMessage_) return std::nullopt;
+    return lastMessage_();
+}
+
+std::int16_t WadapiLibrary::WadapiMessageState(std::int64_t id) {
+    if (!isLoaded() || !messageState_) return ChatLibrary::WadapiMessageState(id);
+    return messageState_(id);
+}
+
+bool WadapiLibrary::WadapiSetPassword(std::int16_t kind, const QByteArray& utf8) {
+    if (!isLoaded() || !setPassword_) return false;
+    setPassword_(kind, utf8.constData());
+    return true;
 }
 
 QString WadapiLibrary::lastFailureReason() const {

@@ -3,7 +3,8 @@
 // time from a given folder (the program's own), never linked. When the file
 // or one of its five operations is missing, errorString() says which, and the
 // link cannot start (InitDDE answers non-zero, the rest do nothing). The
-// optional exports (WadapiLastError, WadapiRoomState) are used when the
+// optional exports (WadapiLastError, WadapiRoomState, WadapiLastMessage,
+// WadapiMessageState, WadapiSetPassword) are used when the
 // library has them; a library without them works as before.
 
 #include "chat/ChatLibrary.h"
@@ -34,6 +35,9 @@ public:
     // When the library offers the optional DapiGetTextSince.
     std::int16_t DapiGetTextSince(const QByteArray& appName, std::int64_t from) override;
     std::optional<QByteArray> WadapiRoomState() override;
+    std::optional<std::int64_t> WadapiLastMessage() override;
+    std::int16_t WadapiMessageState(std::int64_t id) override;
+    bool WadapiSetPassword(std::int16_t kind, const QByteArray& utf8) override;
 
 private:
     using InitFunction = std::int16_t (*)(const char*, DapiStatusCallback, DapiMessageCallback,
@@ -43,6 +47,9 @@ private:
     using CommunicateFunction = void (*)(const char*, std::int16_t, const char*, const char*);
     using TextFunction = const char* (*)();
     using TextSinceFunction = std::int16_t (*)(const char*, std::int64_t);
+    using LastMessageFunction = std::int64_t (*)();
+    using MessageStateFunction = std::int16_t (*)(std::int64_t);
+    using SetPasswordFunction = void (*)(std::int16_t, const char*);
 
     bool load();
     template <typename Function>
@@ -58,4 +65,7 @@ private:
     TextFunction lastError_ = nullptr;  // optional
     TextFunction roomState_ = nullptr;  // optional
     TextSinceFunction textSince_ = nullptr;  // optional
+    LastMessageFunction lastMessage_ = nullptr;  // optional
+    MessageStateFunction messageState_ = nullptr;  // optional
+    SetPasswordFunction setPassword_ = nullptr;  // optional
 };

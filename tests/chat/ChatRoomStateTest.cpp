@@ -55,6 +55,40 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"joined\t#bingo", std::nullopt}, StateCase{"lost\twhy\tsoon", std::nullopt},
                       StateCase{"lost\twhy\t-3", std::nullopt}));
 
+// The certificate of an untrusted server comes from the network: its fields
+// are taken as text, and a form that does not add up is not read at all.
+constexpr const char* Fingerprint = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
+constexpr const char* OtherFingerprint = "FFEEDDCCBBAA99887766554433221100FFEEDDCCBBAA99887766554433221100";
+
+QByteArray untrusted(const char* port, const char* sha256, const char* pinned) {
+    return QByteArray("untrusted\tcertificate changed\t8\tirc.example.net\t") + port +
+           "\tCN=irc.example.net\tCN=<b>Evil</b> CA\t2026-12-01T00:00:00Z\t2027-12-01T00:00:00Z\t" + sha256 +
+           "\t" + pinned;
+}
+
+TEST(ChatRoomStateCertificate, IsReadWithBothFingerprintsAndRefusedWhenMalformed) {
+    const std::optional<ChatRoomState> read = ReadChatRoomState(untrusted("6697", Fingerprint, OtherFingerprint));
+    ASSERT_TRUE(read && read->certificate);
+    EXPECT_EQ(read->kind, Kind::Untrusted);
+    EXPECT_EQ(read->reason, "certificate changed");
+    EXPECT_EQ(read->retrySeconds, 8);
+    const ServerCertificate& certificate = *read->certificate;
+    EXPECT_EQ(certificate.server, "irc.example.net");
+    EXPECT_EQ(certificate.port, 6697);
+    EXPECT_EQ(certificate.issuer, "CN=<b>Evil</b> CA");
+    EXPECT_EQ(certificate.validUntil, "2027-12-01T00:00:00Z");
+    EXPECT_EQ(certificate.sha256, Fingerprint);
+    EXPECT_EQ(certificate.pinnedSha256, OtherFingerprint);
+
+    const std::optional<ChatRoomState> firstSeen = ReadChatRoomState(untrusted("6697", Fingerprint, ""));
+    ASSERT_TRUE(firstSeen && firstSeen->certificate);
+    EXPECT_TRUE(firstSeen->certificate->pinnedSha256.isEmpty());
+
+    for (const QByteArray& bad : {untrusted("0", Fingerprint, ""), untrusted("70000", Fingerprint, ""),
+                                  untrusted("6697", "00:11", ""), untrusted("6697", Fingerprint, "xyz")})
+        EXPECT_EQ(ReadChatRoomState(bad), std::nullopt) << bad.constData();
+}
+
 TEST(ChatRoomState, ComesFromTheRealLibraryAndIsNothingFromOneWithoutTheExport) {
     // No settings file of the person running the tests in the way.
     const QTemporaryDir configHome;

@@ -8,11 +8,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 struct SentMessage {
     QByteArray target;
@@ -32,6 +34,17 @@ public:
     std::int16_t initResult = 0;      // InitDDE's answer
     QList<SentMessage> sent;          // what reached the room
     int kills = 0;
+    // What WadapiRoomState answers; nullopt: the library does not offer it.
+    std::optional<QByteArray> roomState;
+    // With message states offered, the message sent n-th has id n and the
+    // state kept here (a new message waits: newMessageState), which the
+    // test changes as the message would leave.
+    bool offersMessageStates = false;
+    std::int16_t newMessageState = ChatLibrary::MessageWaiting;
+    QMap<std::int64_t, std::int16_t> messageStates;
+    // With passwords offered, what WadapiSetPassword was given, by kind.
+    bool offersPasswords = false;
+    QMap<std::int16_t, QByteArray> passwords;
 
     // The chat lines joined as the chat client joins them.
     void setLines(const QStringList& lines) { transcript = lines.join(QStringLiteral("\r\n")).toLatin1(); }
@@ -61,7 +74,10 @@ public:
     }
     void communicate(const QByteArray& target, const QByteArray& text) {
         ++sendAttempts;
-        if (sendStatus == "0") sent.append({target, text});
+        if (sendStatus == "0") {
+            sent.append({target, text});
+            if (offersMessageStates) messageStates[sent.size()] = newMessageState;
+        }
         answer(sendStatus);
     }
     void kill() {
@@ -101,6 +117,19 @@ public:
         room_.communicate(target, text);
     }
     void DapiGetAllText(const QByteArray&) override { room_.fetch(); }
+    std::optional<QByteArray> WadapiRoomState() override { return room_.roomState; }
+    std::optional<std::int64_t> WadapiLastMessage() override {
+        if (!room_.offersMessageStates) return std::nullopt;
+        return room_.sendStatus == "0" ? room_.sent.size() : 0;
+    }
+    std::int16_t WadapiMessageState(std::int64_t id) override {
+        if (!room_.offersMessageStates) return ChatLibrary::WadapiMessageState(id);
+        return room_.messageStates.value(id, ChatLibrary::MessageDropped);
+    }
+    bool WadapiSetPassword(std::int16_t kind, const QByteArray& utf8) override {
+        if (room_.offersPasswords) room_.passwords[kind] = utf8;
+        return room_.offersPasswords;
+    }
 
 private:
     FakeChatRoom& room_;
