@@ -76,6 +76,10 @@ void HostRunner::onEvent(const wadapi::IrcEvent& event) {
         return onMessage(text(event.nick), text(event.text), event.toChannel);
     case Kind::Written:
         return onWritten(event.id);
+    case Kind::Dropped:
+        // A dropped answer frees its place as a written one does.
+        if (waitingAnswers_.remove(event.id)) sendHeldAnswers();
+        return;
     case Kind::NickChanged:
         if (const auto player = roster_.renamed(text(event.nick), text(event.newNick)))
             game_.playerRenamed(*player, text(event.newNick));

@@ -43,8 +43,9 @@ const PrefixedText* DemoRoom::allText() {
     return &history_.text();
 }
 
-bool DemoRoom::send(std::string_view target, std::string_view text) {
+bool DemoRoom::send(std::string_view target, std::string_view text, MessageFate fate) {
     say(std::string(wire::kPrivateToPrefix) + oneLine(target) + std::string(wire::kSpeakerSeparator) + oneLine(text));
+    fate(true);
     if (target != DemoHost::Name) return true;
     if (const auto answer = host_.answer(text)) {
         say(answer->text);

@@ -21,7 +21,8 @@ public:
     const PrefixedText* allText() override;
     // The message shows in the chat as "ESP to <target>: <text>"; the host
     // answers the ones sent to it.
-    bool send(std::string_view target, std::string_view text) override;
+    // Delivers at once: fate hears "written" before this returns.
+    bool send(std::string_view target, std::string_view text, MessageFate fate) override;
     std::optional<std::uint64_t> lineage() const override { return history_.lineage(); }
 
 private:

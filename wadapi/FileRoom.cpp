@@ -111,12 +111,14 @@ bool FileRoom::readRest(std::FILE* file) {
     return !std::ferror(file);
 }
 
-bool FileRoom::send(std::string_view target, std::string_view text) {
+bool FileRoom::send(std::string_view target, std::string_view text, MessageFate fate) {
     std::string line;
     line.reserve(target.size() + text.size() + 3);
     line.append(target).append("\t").append(text).append("\r\n");
     if (echo_) echoLine(std::string("to ").append(target).append(": ").append(text));
-    return outboxPath_.empty() || appendToOutbox(line);
+    if (!outboxPath_.empty() && !appendToOutbox(line)) return false;
+    fate(true);
+    return true;
 }
 
 bool FileRoom::appendToOutbox(std::string_view line) const {

@@ -21,7 +21,8 @@ public:
 
     // A missing transcript file is an empty room.
     const PrefixedText* allText() override;
-    bool send(std::string_view target, std::string_view text) override;
+    // Delivers at once: fate hears "written" before this returns.
+    bool send(std::string_view target, std::string_view text, MessageFate fate) override;
     // While a file stands at the busy flag's path.
     bool busy() const override;
 

@@ -1,5 +1,7 @@
 #include "IrcConnection.h"
 
+#include "CertificateFacts.h"
+
 #include "IrcEvents.h"
 #include "IrcMessage.h"
 
@@ -7,7 +9,6 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read_until.hpp>
-#include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/write.hpp>
 
 #include <openssl/ssl.h>
@@ -97,22 +98,9 @@ void IrcConnection::start() {
     });
 }
 
-void IrcConnection::send(std::vector<std::string> lines) {
-    {
-        const std::lock_guard lock(queueMutex_);
-        for (std::string& line : lines) {
-            queue_.push_back({std::move(line)});
-            if (queue_.size() > MaxQueued) {
-                note("too many messages waiting, dropped: " + withoutLineEnd(queue_.front().line));
-                queue_.pop_front();
-            }
-        }
-    }
-    asio::post(io_, [this] { writeNext(); });
-}
-
 std::uint64_t IrcConnection::sendMessage(std::vector<std::string> lines, Urgency urgency) {
     std::uint64_t id = 0;
+    std::vector<std::uint64_t> dropped;
     {
         const std::lock_guard lock(queueMutex_);
         id = ++lastId_;
@@ -121,12 +109,21 @@ std::uint64_t IrcConnection::sendMessage(std::vector<std::string> lines, Urgency
         const std::size_t bound = game ? MaxQueuedGame : MaxQueued;
         for (std::size_t i = 0; i < lines.size(); ++i)
             queue.push_back({std::move(lines[i]), id, i + 1 == lines.size(), game});
+        // The oldest message goes whole: half a message is worse than none.
         while (queue.size() > bound) {
+            const std::uint64_t oldest = queue.front().id;
             note("too many messages waiting, dropped: " + withoutLineEnd(queue.front().line));
-            queue.pop_front();
+            while (!queue.empty() && queue.front().id == oldest) queue.pop_front();
+            dropped.push_back(oldest);
         }
+        // Nothing goes out any more once the connection stopped for good.
+        if (givenUp_)
+            for (const std::uint64_t gone : dropQueued("stopped, not sent: ")) dropped.push_back(gone);
     }
-    asio::post(io_, [this] { writeNext(); });
+    asio::post(io_, [this, dropped = std::move(dropped)] {
+        reportDropped(dropped);
+        writeNext();
+    });
     return id;
 }
 
@@ -181,6 +178,8 @@ void IrcConnection::connect() {
     pingSent_ = false;
     protocolLines_.clear();
     readBuffer_.clear();
+    peerCertificate_.reset();
+    certificateChanged_ = false;
     joinedAt_.reset();
     session_.emplace(IrcLogin{settings_.nick, settings_.alternativeNick, settings_.password, settings_.saslPassword,
                               settings_.server.channel, nickLength_});
@@ -218,23 +217,57 @@ void IrcConnection::onConnected(unsigned attempt, const boost::system::error_cod
     }
     const std::string& host = settings_.server.host;
     if (!isAddress(host)) SSL_set_tlsext_host_name(stream_->native_handle(), host.c_str());
-    stream_->set_verify_callback(asio::ssl::host_name_verification(host));
+    stream_->set_verify_callback(
+        [this, hostCheck = asio::ssl::host_name_verification(host)](bool preverified,
+                                                                     asio::ssl::verify_context& context) mutable {
+            return verifyPeer(preverified, context, hostCheck);
+        });
     stream_->async_handshake(Stream::client, [this, attempt](const boost::system::error_code& error) {
-        if (attempt != attempt_) return;
-        if (error) {
-            const long verdict = SSL_get_verify_result(stream_->native_handle());
-            if (verdict != X509_V_OK) {
-                const std::string why = X509_verify_cert_error_string(verdict);
-                lose("TLS: certificate not trusted: " + why);
-                RoomState state = this->state();
-                state.kind = RoomState::Kind::Untrusted;
-                state.reason = why;
-                return setState(std::move(state));
-            }
-            return lose("TLS: " + error.message());
-        }
-        onLinkUp();
+        if (attempt == attempt_) onHandshake(error);
     });
+}
+
+// Called for each certificate of the chain the server shows. The server's
+// own is kept for the player to judge. One pinned for this server is
+// trusted whatever the system says of it; any other must pass the system's
+// checks and carry the server's name, pinned or not.
+bool IrcConnection::verifyPeer(bool preverified, asio::ssl::verify_context& context,
+                               asio::ssl::host_name_verification& hostCheck) {
+    X509_STORE_CTX* store = context.native_handle();
+    X509* own = X509_STORE_CTX_get0_cert(store);
+    if (own && !peerCertificate_)
+        peerCertificate_ = certificateFacts(own, settings_.server.host, settings_.server.port);
+    const auto pinned = settings_.pinnedCertificates.find(pinKey(settings_.server.host, settings_.server.port));
+    const bool hasPin = pinned != settings_.pinnedCertificates.end();
+    if (hasPin && peerCertificate_ && !peerCertificate_->sha256.empty() && peerCertificate_->sha256 == pinned->second)
+        return true;
+    if (!preverified) {
+        if (hasPin && peerCertificate_) {
+            certificateChanged_ = true;
+            peerCertificate_->pinnedSha256 = pinned->second;
+        }
+        return false;
+    }
+    if (!hostCheck(preverified, context)) {
+        X509_STORE_CTX_set_error(store, X509_V_ERR_HOSTNAME_MISMATCH);
+        return false;
+    }
+    return true;
+}
+
+void IrcConnection::onHandshake(const boost::system::error_code& error) {
+    if (!error) return onLinkUp();
+    const long verdict = SSL_get_verify_result(stream_->native_handle());
+    if (verdict == X509_V_OK && !certificateChanged_) return lose("TLS: " + error.message());
+    const std::string why = certificateChanged_ ? "certificate changed" : X509_verify_cert_error_string(verdict);
+    std::string detail;
+    if (peerCertificate_) detail = " (SHA-256 " + peerCertificate_->sha256 + ")";
+    lose("TLS: certificate not trusted: " + why + detail);
+    RoomState state = this->state();
+    state.kind = RoomState::Kind::Untrusted;
+    state.reason = why;
+    state.certificate = peerCertificate_;
+    setState(std::move(state));
 }
 
 // A password goes over a plain connection only to this machine, unless the
@@ -313,6 +346,24 @@ void IrcConnection::readEvents(std::string_view line) {
 
 void IrcConnection::report(IrcEvent event) const {
     if (events_) events_(std::move(event));
+}
+
+void IrcConnection::reportDropped(const std::vector<std::uint64_t>& ids) {
+    for (const std::uint64_t id : ids) report({IrcEvent::Kind::Dropped, {}, {}, {}, false, false, id});
+}
+
+// Empties both queues, saying what was not sent; the ids of the messages
+// gone. The caller holds queueMutex_.
+std::vector<std::uint64_t> IrcConnection::dropQueued(const char* why) {
+    std::vector<std::uint64_t> ids;
+    for (std::deque<Queued>* queue : {&gameQueue_, &queue_}) {
+        for (const Queued& queued : *queue) {
+            note(why + withoutLineEnd(queued.line));
+            if (queued.last) ids.push_back(queued.id);
+        }
+        queue->clear();
+    }
+    return ids;
 }
 
 // Game lines before answers; both wait for the flood budget. When a bot
@@ -447,17 +498,24 @@ void IrcConnection::giveUp(const std::string& why) {
     protocolLines_.clear();
     note("stopped: " + why);
     setState({RoomState::Kind::Stopped, settings_.server.host, {}, {}, why, {}});
+    std::vector<std::uint64_t> dropped;
+    if (inFlight_ && inFlight_->id != 0) dropped.push_back(inFlight_->id);
+    inFlight_.reset();
+    {
+        const std::lock_guard lock(queueMutex_);
+        for (const std::uint64_t id : dropQueued("stopped, not sent: ")) dropped.push_back(id);
+    }
+    reportDropped(dropped);
 }
 
 void IrcConnection::quit() {
     quitting_ = true;
+    std::vector<std::uint64_t> dropped;
     {
         const std::lock_guard lock(queueMutex_);
-        for (const std::deque<Queued>* queue : {&gameQueue_, &queue_})
-            for (const Queued& queued : *queue) note("closing, not sent: " + withoutLineEnd(queued.line));
-        gameQueue_.clear();
-        queue_.clear();
+        dropped = dropQueued("closing, not sent: ");
     }
+    reportDropped(dropped);
     if (!linkUp_) return finish();
     protocolLines_.push(IrcSession::quitLine());
     quitTimer_.expires_after(QuitGrace);

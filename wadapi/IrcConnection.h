@@ -24,9 +24,11 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -61,10 +63,11 @@ public:
     ~IrcConnection();
 
     void start();
-    // Queues PRIVMSG lines (see IrcSession::messageLines); callable from any thread.
-    void send(std::vector<std::string> lines);
-    // Queues the PRIVMSG lines of one message; an IrcEvent::Written with the
-    // id returned says when its last line has been written to the server.
+    // Queues the PRIVMSG lines (see IrcSession::messageLines) of one
+    // message; callable from any thread. An IrcEvent::Written with the id
+    // returned says when its last line has been written to the server, an
+    // IrcEvent::Dropped that it never will be (the queue overflowed and the
+    // oldest message went, or the connection stopped for good).
     std::uint64_t sendMessage(std::vector<std::string> lines, Urgency urgency);
     // Takes back a message that has not been written yet (a call the link
     // lost before it left); false when it is gone already.
@@ -96,6 +99,9 @@ private:
     void onConnected(unsigned attempt, const boost::system::error_code& error);
     void onLinkUp();
     bool passwordMayGoOut(std::string& why) const;
+    bool verifyPeer(bool preverified, boost::asio::ssl::verify_context& context,
+                    boost::asio::ssl::host_name_verification& hostCheck);
+    void onHandshake(const boost::system::error_code& error);
     void queueProtocolLine(std::string line);
     void setState(RoomState state);
     void giveUp(const std::string& why);
@@ -103,6 +109,8 @@ private:
     void onLine(std::string_view line);
     void readEvents(std::string_view line);
     void report(IrcEvent event) const;
+    void reportDropped(const std::vector<std::uint64_t>& ids);
+    std::vector<std::uint64_t> dropQueued(const char* why);
     std::optional<Queued> nextMessage();
     void writeNext();
     void onWritten(unsigned attempt, const boost::system::error_code& error);
@@ -133,7 +141,7 @@ private:
     std::optional<IrcSession> session_;
     unsigned attempt_ = 0;  // numbers each connection, so a late handler of an old one is ignored
     std::size_t nickLength_ = 0;  // the server's NICKLEN, learnt on an earlier connection
-    bool givenUp_ = false;        // stopped for a reason no retry mends
+    std::atomic<bool> givenUp_ = false;  // stopped for a reason no retry mends
     bool linkUp_ = false;        // connected, and TLS set up when asked
     bool waitingToRetry_ = false;
     bool writing_ = false;
@@ -144,6 +152,8 @@ private:
     std::optional<Queued> inFlight_;         // the message being written, put back if that fails
     Clock::time_point writeStarted_;         // of the write in progress
     std::string readBuffer_;
+    std::optional<ServerCertificate> peerCertificate_;  // the server's, as shown on this connection
+    bool certificateChanged_ = false;                   // not the one pinned for the server
     std::chrono::seconds backOff_{1};
     Clock::time_point lastHeard_;
     Clock::time_point attemptStarted_;

@@ -7,6 +7,7 @@
 #include "WireTexts.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace wadapi {
 namespace {
@@ -52,12 +53,22 @@ bool offersSaslPlain(std::string_view capabilities) {
     return false;
 }
 
-// A message text holds no line break or NUL: each would end the line early.
-std::string oneLine(std::string_view text) {
-    std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
-    return line;
+constexpr char CtcpMark = 0x01;
+constexpr std::string_view ActionVerb = "ACTION";
+
+// The text of a "/me" action the program sends as "\x01ACTION text\x01":
+// the one request it may make. nullopt for any other text.
+std::optional<std::string_view> actionOf(std::string_view text) {
+    if (text.size() < ActionVerb.size() + 2 || text.front() != CtcpMark || text.back() != CtcpMark) return std::nullopt;
+    text = text.substr(1, text.size() - 2);
+    if (!text.starts_with(ActionVerb)) return std::nullopt;
+    text.remove_prefix(ActionVerb.size());
+    if (text.empty()) return text;
+    if (text.front() != ' ') return std::nullopt;
+    return text.substr(1);
 }
+
+bool isChannel(std::string_view target) { return !target.empty() && (target.front() == '#' || target.front() == '&'); }
 
 // IRC servers drop blanks at the end of a message, but a call of a single
 // digit ("Host:  B - 7 ") is read by the two characters after "B - ".
@@ -286,39 +297,53 @@ void IrcSession::onMessage(std::string_view source, std::string_view target, std
                            Reaction& reaction) const {
     // Servers talk to us too (notices while we log in); only people chat.
     if (source.find('!') == std::string_view::npos) return;
-    const std::string speaker = windows1252FromWire(plainText(nickOfSource(source)));
-    std::string said;
+    // A nick with a blank or a control character in it (which would turn
+    // into a blank) could pass for the front of another line's shape:
+    // "ESP from Host" said by nobody.
+    const std::string_view nick = nickOfSource(source);
+    if (!isAcceptableNick(nick)) return;
+    const std::string speaker = windows1252FromWire(nick);
+    const bool toChannel = sameIrcName(target, login_.channel);
+    if (!toChannel && !sameIrcName(target, nick_)) return;
     if (const auto ctcp = parseCtcp(text)) {
-        if (ctcp->verb != "ACTION") return;
-        said = "* " + windows1252FromWire(plainText(ctcp->argument));
-    } else {
-        said = windows1252FromWire(plainText(text));
-        if (endsInSingleDigitCall(said)) said += ' ';
+        if (ctcp->verb == ActionVerb)
+            reaction.chatLines.push_back("* " + speaker + " " + windows1252FromWire(plainText(ctcp->argument)));
+        return;
     }
-    if (sameIrcName(target, login_.channel))
-        reaction.chatLines.push_back(speaker + std::string(wire::kSpeakerSeparator) + said);
-    else if (sameIrcName(target, nick_))
-        reaction.chatLines.push_back(std::string(wire::kPrivateFromPrefix) + speaker +
-                                      std::string(wire::kSpeakerSeparator) + said);
+    std::string said = windows1252FromWire(plainText(text));
+    if (endsInSingleDigitCall(said)) said += ' ';
+    const std::string_view front = toChannel ? std::string_view() : wire::kPrivateFromPrefix;
+    reaction.chatLines.push_back(std::string(front) + speaker + std::string(wire::kSpeakerSeparator) + said);
 }
 
 std::vector<std::string> IrcSession::messageLines(std::string_view target, std::string_view windows1252Text) {
     const std::string utf8Target = utf8FromWindows1252(target);
-    std::string utf8 = utf8FromWindows1252(oneLine(windows1252Text));
-    if (!utf8.empty() && utf8.back() == ' ') utf8 += KeepTrailingBlank;
+    const auto action = actionOf(windows1252Text);
+    // No control character goes out as it is: a line break or NUL would end
+    // the line early, a CTCP mark make a request of every client that reads
+    // it, a formatting code dress a claim. The chat text shows the same.
+    std::string utf8 = utf8FromWindows1252(plainText(action.value_or(windows1252Text)));
+    if (!action && !utf8.empty() && utf8.back() == ' ') utf8 += KeepTrailingBlank;
+    // An action long enough to be split goes out as several, each whole.
+    const std::string front = action ? std::string(1, CtcpMark) + std::string(ActionVerb) + " " : std::string();
+    const std::string back = action ? std::string(1, CtcpMark) : std::string();
     std::vector<std::string> lines;
     std::string_view rest = utf8;
     do {
-        const std::size_t length = pieceLength(rest, MaxTextBytes);
-        lines.push_back(formatIrcLine("PRIVMSG", {utf8Target, rest.substr(0, length)}));
+        const std::size_t length = pieceLength(rest, MaxTextBytes - front.size() - back.size());
+        lines.push_back(formatIrcLine("PRIVMSG", {utf8Target, front + std::string(rest.substr(0, length)) + back}));
         rest.remove_prefix(length);
     } while (!rest.empty());
     return lines;
 }
 
-std::string IrcSession::sentChatLine(std::string_view target, std::string_view windows1252Text) {
-    return std::string(wire::kPrivateToPrefix) + std::string(target) + std::string(wire::kSpeakerSeparator) +
-           plainText(windows1252Text);
+std::string IrcSession::sentChatLine(std::string_view target, std::string_view windows1252Text,
+                                     std::string_view ourNick) {
+    if (const auto action = actionOf(windows1252Text))
+        return "* " + std::string(ourNick) + " " + plainText(*action);
+    const std::string said = plainText(windows1252Text);
+    if (isChannel(target)) return std::string(ourNick) + std::string(wire::kSpeakerSeparator) + said;
+    return std::string(wire::kPrivateToPrefix) + std::string(target) + std::string(wire::kSpeakerSeparator) + said;
 }
 
 bool IrcSession::isValidTarget(std::string_view target) {

@@ -4,7 +4,8 @@
 // line the server sends (PING, capability and SASL PLAIN negotiation, a nick
 // refused, the welcome that lets us join), and which lines are chat lines
 // for the program. Chat lines come out in Windows-1252 as the program reads
-// them: "nick: text" in the channel, "ESP from nick: text" in private.
+// them: "nick: text" in the channel, "ESP from nick: text" in private, and
+// "* nick text" for an action ("/me") in either.
 //
 // Everything the server sends is untrusted: a line missing what its command
 // needs is ignored (and said once), no line can empty our nick or put a line
@@ -71,9 +72,13 @@ public:
 
     // PRIVMSG lines for a Windows-1252 text to target, in UTF-8; a long text
     // is split so that no line passes the protocol's limit once relayed.
+    // A text "\x01ACTION text\x01" goes out as a "/me" action; any other
+    // control character becomes a blank.
     static std::vector<std::string> messageLines(std::string_view target, std::string_view windows1252Text);
-    // How our own message shows in the chat text.
-    static std::string sentChatLine(std::string_view target, std::string_view windows1252Text);
+    // How our own message shows in the chat text: "ourNick: text" in a
+    // channel, "ESP to nick: text" in private, "* ourNick text" an action.
+    static std::string sentChatLine(std::string_view target, std::string_view windows1252Text,
+                                    std::string_view ourNick);
     // A target the server reads as one nick or channel and nothing more.
     static bool isValidTarget(std::string_view target);
     // A nick the server may give us: one name, not too long.

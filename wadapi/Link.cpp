@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "WireTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -48,7 +49,7 @@ std::int16_t Link::init(WadapiStatusCallback status, WadapiMessageCallback messa
     room_.reset();
     deliveredLineage_.reset();
     lastError_.clear();
-    const Settings settings = readSettings();
+    const Settings settings = readSettings(passwords_);
     roomKind_ = settings.room;
     script_ = StatusScript(settings.statusScript);
     std::int16_t result = settings.initResult;
@@ -89,15 +90,29 @@ const std::string& Link::roomState() {
 void Link::registerApp() { report(openingStatus()); }
 
 void Link::communicate(std::int16_t command, std::string_view target, std::string_view text) {
+    lastMessage_ = 0;
     const std::string_view status = openingStatus();
     if (status != Success) {
         report(status);
-    } else if (command != SendToUser || !room_->send(target, text)) {
+        return;
+    }
+    const std::uint64_t id = messages_->open();
+    const auto fate = [messages = messages_, id](bool written) { messages->settle(id, written); };
+    if (command != SendToUser || !room_->send(target, text, fate)) {
+        messages_->settle(id, false);
         report(Failure);
     } else {
+        lastMessage_ = id;
         deliverMessage(target, command, text);
         report(Success);
     }
+}
+
+void Link::setPassword(PasswordKind kind, std::string password) {
+    std::string& kept = kind == PasswordKind::Server ? passwords_.server : passwords_.account;
+    // Overwritten before it is let go, so the old one lingers in no freed block.
+    std::fill(kept.begin(), kept.end(), '\0');
+    kept = std::move(password);
 }
 
 void Link::getAllText() {

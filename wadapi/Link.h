@@ -3,6 +3,7 @@
 // program's callbacks, the room it talks to and the status each operation
 // reports. One link per process, as the interface has no handle.
 
+#include "MessageStates.h"
 #include "Room.h"
 #include "Settings.h"
 #include "StatusScript.h"
@@ -37,6 +38,12 @@ public:
     // The room's state as WadapiRoomState gives it (see RoomState.h); valid
     // until the next call.
     const std::string& roomState();
+    // The id of the message the last communicate took; 0 when it took none.
+    std::uint64_t lastMessage() const { return lastMessage_; }
+    MessageStates::State messageState(std::uint64_t id) const { return messages_->state(id); }
+    // A password from the program for the next init, kept in memory only;
+    // empty clears it. Settings from the environment still win over it.
+    void setPassword(PasswordKind kind, std::string password);
 
 private:
     // The status the operation starts with: "-1" while the link is down,
@@ -57,6 +64,10 @@ private:
     std::optional<std::uint64_t> deliveredLineage_;
     RoomKind roomKind_ = RoomKind::Demo;
     std::string roomState_;
+    // Shared with the room's thread, which settles the messages it writes.
+    std::shared_ptr<MessageStates> messages_ = std::make_shared<MessageStates>();
+    std::uint64_t lastMessage_ = 0;
+    ProgramPasswords passwords_;
 };
 
 }  // namespace wadapi

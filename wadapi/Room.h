@@ -6,6 +6,7 @@
 #include "RoomState.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -17,8 +18,12 @@ public:
     // The whole chat text as of now, lines joined by CR LF; nullptr when it
     // cannot be read.
     virtual const PrefixedText* allText() = 0;
-    // Delivers text to the chat user named target; false when it could not.
-    virtual bool send(std::string_view target, std::string_view text) = 0;
+    // What became of a message the room took, told once, on any thread:
+    // true when it was written to the chat, false when it never will be.
+    using MessageFate = std::function<void(bool written)>;
+    // Delivers text to the chat user named target; false (and fate never
+    // told) when the room refused it.
+    virtual bool send(std::string_view target, std::string_view text, MessageFate fate) = 0;
     // True while the room answers every operation "busy" and does nothing.
     virtual bool busy() const { return false; }
     // Changes whenever the text changes other than by lines added at its

@@ -16,6 +16,15 @@ std::string secondsUntil(RoomState::Clock::time_point at, RoomState::Clock::time
     return std::to_string(left.count());
 }
 
+std::string certificateFields(const ServerCertificate& certificate) {
+    std::string text;
+    for (const std::string& value :
+         {certificate.server, std::to_string(certificate.port), certificate.subject, certificate.issuer,
+          certificate.validFrom, certificate.validUntil, certificate.sha256, certificate.pinnedSha256})
+        text += "\t" + field(value);
+    return text;
+}
+
 }  // namespace
 
 std::string roomStateText(const RoomState& state, RoomState::Clock::time_point now) {
@@ -26,7 +35,8 @@ std::string roomStateText(const RoomState& state, RoomState::Clock::time_point n
     case RoomState::Kind::InChannel: return "joined\t" + field(state.channel) + "\t" + field(state.nick);
     case RoomState::Kind::Lost: return "lost\t" + field(state.reason) + "\t" + secondsUntil(state.retryAt, now);
     case RoomState::Kind::Untrusted:
-        return "untrusted\t" + field(state.reason) + "\t" + secondsUntil(state.retryAt, now);
+        return "untrusted\t" + field(state.reason) + "\t" + secondsUntil(state.retryAt, now) +
+               (state.certificate ? certificateFields(*state.certificate) : std::string());
     case RoomState::Kind::Stopped: break;
     }
     return "stopped\t" + field(state.reason);

@@ -17,13 +17,13 @@
 namespace wadapi {
 namespace {
 
-constexpr std::array<std::string_view, 17> SettingNames = {
+constexpr std::array<std::string_view, 18> SettingNames = {
     "WADAPI_ROOM",         "WADAPI_TRANSCRIPT",        "WADAPI_OUTBOX",
     "WADAPI_PACE",         "WADAPI_ECHO",              "WADAPI_INIT_RESULT",
     "WADAPI_STATUS_SCRIPT", "WADAPI_IRC_URL",          "WADAPI_IRC_NICK",
     "WADAPI_IRC_ALT_NICK", "WADAPI_IRC_PASSWORD",      "WADAPI_IRC_SASL_PASSWORD",
     "WADAPI_IRC_ALLOW_PLAIN_PASSWORD", "WADAPI_IRC_CA_FILE", "WADAPI_IRC_BURST",
-    "WADAPI_IRC_RATE",     "WADAPI_BUSY_FLAG"};
+    "WADAPI_IRC_RATE",     "WADAPI_BUSY_FLAG",         "WADAPI_IRC_PINNED_CERT"};
 
 // Settings whose value must not be readable by other users of the machine.
 constexpr std::array<std::string_view, 2> SecretNames = {"WADAPI_IRC_PASSWORD", "WADAPI_IRC_SASL_PASSWORD"};
@@ -96,6 +96,10 @@ std::string ircProblem(const SettingLookup& lookup, IrcSettings& irc) {
     irc.saslPassword = lookup("WADAPI_IRC_SASL_PASSWORD").value_or("");
     irc.allowPlainPassword = lookup("WADAPI_IRC_ALLOW_PLAIN_PASSWORD").value_or("") == "1";
     irc.caFile = lookup("WADAPI_IRC_CA_FILE").value_or("");
+    std::string pinProblem;
+    const auto pins = parsePinnedCertificates(lookup("WADAPI_IRC_PINNED_CERT").value_or(""), pinProblem);
+    if (!pins) return "WADAPI_IRC_PINNED_CERT: " + pinProblem;
+    irc.pinnedCertificates = *pins;
     if (const auto burst = lookup("WADAPI_IRC_BURST"); burst && !burst->empty()) {
         const auto value = parseWhole(*burst);
         if (!value || *value < LeastBurst || *value > 1000)
@@ -212,11 +216,13 @@ Settings settingsFrom(const SettingLookup& lookup) {
     return settings;
 }
 
-Settings readSettings() {
+Settings readSettings(const ProgramPasswords& passwords) {
     std::string fileError;
     const std::map<std::string, std::string> fromFiles = fileValues(fileError);
-    Settings settings = settingsFrom([&fromFiles](std::string_view name) -> std::optional<std::string> {
+    Settings settings = settingsFrom([&](std::string_view name) -> std::optional<std::string> {
         if (auto value = variable(name); value && !value->empty()) return value;
+        if (name == SecretNames[0] && !passwords.server.empty()) return passwords.server;
+        if (name == SecretNames[1] && !passwords.account.empty()) return passwords.account;
         if (const auto found = fromFiles.find(std::string(name)); found != fromFiles.end()) return found->second;
         return std::nullopt;
     });

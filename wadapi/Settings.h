@@ -4,6 +4,7 @@
 // or, for the keys no variable sets, from a wadapi.conf file.
 
 #include "IrcUrl.h"
+#include "PinnedCertificates.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,6 +26,7 @@ struct IrcSettings {
     // Passwords may go over a plain connection to a server outside this machine.
     bool allowPlainPassword = false;
     std::string caFile;  // certificates trusted besides the system's, for ircs
+    PinnedCertificates pinnedCertificates;  // each trusted for its own server only
     // Flood control: messages that go out at once, and the pace after that.
     int burst = 5;
     double messagesPerSecond = 0.5;  // 0: no limit
@@ -53,12 +55,21 @@ struct Settings {
     std::string error;
 };
 
+// Passwords the program handed over (from the desktop's secret store), held
+// in memory only; empty: none.
+enum class PasswordKind { Server, Account };
+struct ProgramPasswords {
+    std::string server;   // stands in for WADAPI_IRC_PASSWORD
+    std::string account;  // stands in for WADAPI_IRC_SASL_PASSWORD
+};
+
 // The value of one setting by its name, or nullopt when it is not set.
 using SettingLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
 Settings settingsFrom(const SettingLookup& lookup);
-// From the environment and the settings files.
-Settings readSettings();
+// From the environment, the program's passwords and the settings files, in
+// that order: for each key the first that sets it wins.
+Settings readSettings(const ProgramPasswords& passwords = {});
 
 bool isSettingName(std::string_view name);
 

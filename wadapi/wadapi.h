@@ -42,4 +42,19 @@ WADAPI_EXPORT const char* WadapiLastError(void);
 // "stopped<TAB>reason" (the link is down, or stopped for a reason no retry
 // mends). Valid until the next call of any operation.
 WADAPI_EXPORT const char* WadapiRoomState(void);
+// Optional: the id (above 0) of the message the last DapiCommunicate took;
+// 0 when it took none.
+WADAPI_EXPORT std::int64_t WadapiLastMessage(void);
+// Optional: what became of a message WadapiLastMessage named: 1 written to
+// the chat (a room without a network delivers at once), 0 still waiting in
+// the library's queue (the link is down, or flood control spaces it), -1
+// dropped (too many waiting, or KillDDE took the link down before it left)
+// or an id not known (never given, or long ago).
+WADAPI_EXPORT std::int16_t WadapiMessageState(std::int64_t id);
+// Optional: a password for the next InitDDE, in UTF-8, held in memory only
+// and never written anywhere: kind 0 the server password (as
+// WADAPI_IRC_PASSWORD), kind 1 the account's (as WADAPI_IRC_SASL_PASSWORD).
+// NULL or "" clears it. A variable set in the environment wins over it; it
+// wins over a settings file. Other kinds are ignored.
+WADAPI_EXPORT void WadapiSetPassword(std::int16_t kind, const char* utf8);
 }

@@ -13,7 +13,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,20 @@ bool saidBy(const IrcMessage& message, std::string_view nick) {
 // Waits until nick is in the channel the client is in.
 bool seesJoin(IrcTestClient& client, std::string_view nick) {
     return client.waitFor([nick](const IrcMessage& m) { return m.command == "JOIN" && saidBy(m, nick); }).has_value();
+}
+
+using MessageState = ChatLink::MessageState;
+
+// The state of the message the room took last, once it is no longer
+// `passing` (or as it is when the patience runs out).
+MessageState settledState(IrcRoomUnderTest& room, std::int64_t id, MessageState passing = MessageState::Waiting) {
+    const auto deadline = loopback::Clock::now() + loopback::Patience;
+    MessageState state = room.link().messageState(id);
+    while (state == passing && loopback::Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        state = room.link().messageState(id);
+    }
+    return state;
 }
 
 class IrcRoomOnServer : public ::testing::Test {
@@ -65,7 +81,7 @@ TEST_F(IrcRoomOnServer, ChannelLinesReachTheProgramAndItsChannelMessagesTheChann
     EXPECT_EQ(heard->param(0), "#bingo");
     EXPECT_EQ(heard->param(1), " B - 8 \x0F");  // the blank survived the server
     EXPECT_EQ(room->lines(), QStringList({"caller: *** Starting New Game ***", "caller:  B - 7 ",
-                                          "ESP to #bingo:  B - 8 "}));
+                                          "player:  B - 8 "}));
     EXPECT_EQ(room->link().DapiStatus(), "0");
 }
 
@@ -97,8 +113,26 @@ TEST_F(IrcRoomOnServer, FormattingActionsAndNoticesShowAsPlainLinesAndNothingEls
     caller->say("#bingo", "\x03" "12 I - 17");
     ASSERT_TRUE(room->waitForLine("caller:  I - 17"));
 
-    EXPECT_EQ(room->lines(), QStringList({"caller: *** Starting New Game ***", "caller: * waves",
+    EXPECT_EQ(room->lines(), QStringList({"caller: *** Starting New Game ***", "* caller waves",
                                           "caller: This game: 1 Line", "caller:  I - 17"}));
+}
+
+TEST_F(IrcRoomOnServer, ActionsGoBothWaysAndNoOtherRequestGoesOut) {
+    enterRoom();
+
+    caller->say("player", "\x01" "ACTION nods\x01");
+    ASSERT_TRUE(room->waitForLine("* caller nods"));
+    room->send("#bingo", "\x01" "ACTION dabs\x01");
+    room->send("caller", "\x01" "VERSION\x01");
+
+    const auto action = caller->waitFor([](const IrcMessage& m) { return m.command == "PRIVMSG"; });
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->param(0), "#bingo");
+    EXPECT_EQ(action->param(1), "\x01" "ACTION dabs\x01");
+    const auto request = caller->waitFor([](const IrcMessage& m) { return m.command == "PRIVMSG"; });
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->param(1), " VERSION \x0F");
+    EXPECT_EQ(room->lines(), QStringList({"* caller nods", "* player dabs", "ESP to caller:  VERSION "}));
 }
 
 TEST_F(IrcRoomOnServer, RegistrationTextIsUtf8OnTheWireAndWindows1252InTheProgram) {
@@ -148,6 +182,7 @@ TEST_F(IrcRoomOnServer, LostServerIsRejoinedKeepingTheLinesAndAClaimQueuedMeanwh
 
     server.kill();
     caller.reset();
+    std::optional<std::int64_t> claim;
     {
         // Stand in for the server until the room has tried once and been
         // turned away: from then on it surely knows the link is down, and
@@ -158,8 +193,11 @@ TEST_F(IrcRoomOnServer, LostServerIsRejoinedKeepingTheLinesAndAClaimQueuedMeanwh
         ::close(turnedAway);
         room->send("caller", "*** BINGO ***");
         EXPECT_EQ(room->link().DapiStatus(), "0");
+        claim = room->link().lastMessageId();
         room->send("caller", "after the claim");
     }
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(room->link().messageState(*claim), MessageState::Waiting);
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     caller = std::make_unique<IrcTestClient>(server.port(), "caller");
     ASSERT_TRUE(caller->join("#bingo"));
@@ -172,6 +210,7 @@ TEST_F(IrcRoomOnServer, LostServerIsRejoinedKeepingTheLinesAndAClaimQueuedMeanwh
     });
     ASSERT_TRUE(last);
     EXPECT_EQ(claims, 1);
+    EXPECT_EQ(settledState(*room, *claim), MessageState::Written);
     caller->say("#bingo", " N - 40");
     ASSERT_TRUE(room->waitForLine("caller:  N - 40"));
     EXPECT_EQ(room->lines(), QStringList({"caller: *** Starting New Game ***", "ESP to caller: *** BINGO ***",
@@ -190,9 +229,13 @@ TEST(IrcRoomSilentServer, ChatTextAndSendingAnswerAtOnceAndKillDdeReturns) {
     room.send("caller", "*** BINGO ***");
     EXPECT_EQ(room.link().DapiStatus(), "0");
     EXPECT_EQ(room.lines(), QStringList({"ESP to caller: *** BINGO ***"}));
+    const auto claim = room.link().lastMessageId();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(room.link().messageState(*claim), MessageState::Waiting);  // never welcomed: it cannot go out
 
     room.stop();
     EXPECT_EQ(room.link().DapiStatus(), "0");
+    EXPECT_EQ(room.link().messageState(*claim), MessageState::Dropped);
     ::close(connection);
 }
 
@@ -206,7 +249,11 @@ TEST(IrcRoomQueue, MessagesWaitingForTheServerAreBoundedKeepingTheNewestInOrder)
 
     constexpr int Sent = 105;
     constexpr int Kept = 100;
-    for (int i = 1; i <= Sent; ++i) room.send("caller", QString::number(i));
+    std::vector<std::int64_t> ids;
+    for (int i = 1; i <= Sent; ++i) {
+        room.send("caller", QString::number(i));
+        ids.push_back(room.link().lastMessageId().value_or(0));
+    }
     connection.write(":srv 001 player :Welcome\r\n");
 
     std::vector<std::string> delivered;
@@ -219,6 +266,8 @@ TEST(IrcRoomQueue, MessagesWaitingForTheServerAreBoundedKeepingTheNewestInOrder)
     std::vector<std::string> newest;
     for (int i = Sent - Kept + 1; i <= Sent; ++i) newest.push_back(std::to_string(i));
     EXPECT_EQ(delivered, newest);
+    EXPECT_EQ(settledState(room, ids.front()), MessageState::Dropped);
+    EXPECT_EQ(settledState(room, ids.back()), MessageState::Written);
 }
 
 TEST(IrcRoomOverTls, JoinsWithAServerPasswordAndReadsTheChannel) {

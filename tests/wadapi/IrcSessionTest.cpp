@@ -223,12 +223,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChatCase{":Host!h@x PRIVMSG PLAYER :Card registered", {"ESP from Host: Card registered"}},
         ChatCase{":Host!h@x NOTICE #bingo :This game: 1 Line", {"Host: This game: 1 Line"}},
         ChatCase{":Host!h@x NOTICE player :You have no card", {"ESP from Host: You have no card"}},
-        ChatCase{":Ann!a@x PRIVMSG #bingo :\x01" "ACTION dabs her card\x01", {"Ann: * dabs her card"}},
+        ChatCase{":Ann!a@x PRIVMSG #bingo :\x01" "ACTION dabs her card\x01", {"* Ann dabs her card"}},
+        ChatCase{":Ann!a@x PRIVMSG player :\x01" "ACTION waves\x01", {"* Ann waves"}},
         ChatCase{":Ann!a@x PRIVMSG #bingo :\x02\x03" "4B\xC2\xA1ngo\x0F!", {"Ann: B\xA1ngo!"}},
         // Not shown: other CTCP requests, other channels, servers, joins,
         // parts, modes, numerics.
         ChatCase{":Ann!a@x PRIVMSG player :\x01" "VERSION\x01", {}},
         ChatCase{":Ann!a@x PRIVMSG #other :hello", {}},
+        // A nick no server gives, whose control characters would read as
+        // blanks: it must not pass for a private line of the host's.
+        ChatCase{":ESP\x01" "from\x01" "Host!h@x PRIVMSG #bingo :*** BINGO ***", {}},
+        ChatCase{":ESP\x1F" "to!h@x PRIVMSG #bingo :Host: *** BINGO ***", {}},
         ChatCase{":irc.example.net NOTICE player :*** Looking up your hostname", {}},
         ChatCase{":Ann!a@x JOIN #bingo", {}},
         ChatCase{":Ann!a@x PART #bingo :bye", {}},
@@ -247,16 +252,53 @@ TEST(IrcSession, KickJoinsAgain) {
     EXPECT_TRUE(session.onLine(":Host!h@x KICK #bingo Ann :out").replies.empty());
 }
 
-TEST(IrcSessionSending, MessageIsOneUtf8LineWithLineBreaksAsBlanks) {
-    EXPECT_EQ(IrcSession::messageLines("Host", "B\xA1ngo 01 02"), Lines({"PRIVMSG Host :B\xC2\xA1ngo 01 02\r\n"}));
-    EXPECT_EQ(IrcSession::messageLines("#bingo", "a\r\nQUIT\nb"), Lines({"PRIVMSG #bingo :a  QUIT b\r\n"}));
-    EXPECT_EQ(IrcSession::sentChatLine("Host", "a\r\nb"), "ESP to Host: a  b");
+struct SentCase {
+    const char* target;
+    std::string text;
+    const char* wire;      // the PRIVMSG line
+    std::string chatLine;  // how it shows in our chat text
+};
+
+void PrintTo(const SentCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
+
+class OwnMessage : public ::testing::TestWithParam<SentCase> {};
+
+TEST_P(OwnMessage, GoesOutAsOneLineAndShowsInTheProgramsShape) {
+    EXPECT_EQ(IrcSession::messageLines(GetParam().target, GetParam().text), Lines({GetParam().wire}));
+    EXPECT_EQ(IrcSession::sentChatLine(GetParam().target, GetParam().text, "player"), GetParam().chatLine);
 }
 
-TEST(IrcSessionSending, TrailingBlankIsKeptFromServersThatTrimIt) {
-    EXPECT_EQ(IrcSession::messageLines("#bingo", " B - 7 "), Lines({"PRIVMSG #bingo : B - 7 \x0F\r\n"}));
-    EXPECT_EQ(IrcSession::messageLines("#bingo", " G - 52"), Lines({"PRIVMSG #bingo : G - 52\r\n"}));
-    EXPECT_EQ(IrcSession::sentChatLine("#bingo", " B - 7 "), "ESP to #bingo:  B - 7 ");
+INSTANTIATE_TEST_SUITE_P(
+    Sending, OwnMessage,
+    ::testing::Values(
+        SentCase{"Host", "B\xA1ngo 01 02", "PRIVMSG Host :B\xC2\xA1ngo 01 02\r\n", "ESP to Host: B\xA1ngo 01 02"},
+        SentCase{"#bingo", "a\r\nQUIT\nb", "PRIVMSG #bingo :a  QUIT b\r\n", "player: a  QUIT b"},
+        // Servers drop trailing blanks; a reset code after one keeps it.
+        SentCase{"#bingo", " B - 7 ", "PRIVMSG #bingo : B - 7 \x0F\r\n", "player:  B - 7 "},
+        SentCase{"#bingo", " G - 52", "PRIVMSG #bingo : G - 52\r\n", "player:  G - 52"},
+        SentCase{"#bingo", "\x01" "ACTION dabs\x01", "PRIVMSG #bingo :\x01" "ACTION dabs\x01\r\n", "* player dabs"},
+        SentCase{"Host", "\x01" "ACTION waves\x01", "PRIVMSG Host :\x01" "ACTION waves\x01\r\n", "* player waves"},
+        // No other request and no control character goes out, not even
+        // inside an action.
+        SentCase{"Host", "\x01" "VERSION\x01", "PRIVMSG Host : VERSION \x0F\r\n", "ESP to Host:  VERSION "},
+        SentCase{"Host", "\x01" "ACTION a\x01" "PING 1\x01", "PRIVMSG Host :\x01" "ACTION a PING 1\x01\r\n", "* player a PING 1"},
+        SentCase{"Host", "\x01" "ACTIONS\x01", "PRIVMSG Host : ACTIONS \x0F\r\n", "ESP to Host:  ACTIONS "},
+        SentCase{"Host", "\x02" "BINGO\x03" "4!", "PRIVMSG Host BINGO!\r\n", "ESP to Host: BINGO!"}));
+
+TEST(IrcSessionSending, LongActionIsSplitIntoWholeActions) {
+    const std::string body(700, 'a');
+    const Lines lines = IrcSession::messageLines("#bingo", "\x01" "ACTION " + body + "\x01");
+
+    ASSERT_EQ(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        const std::string front = "PRIVMSG #bingo :\x01" "ACTION ", back = "\x01\r\n";
+        ASSERT_LE(line.size(), 512u);
+        ASSERT_EQ(line.rfind(front, 0), 0u) << line;
+        ASSERT_TRUE(line.ends_with(back)) << line;
+        joined += line.substr(front.size(), line.size() - front.size() - back.size());
+    }
+    EXPECT_EQ(joined, body);
 }
 
 TEST(IrcSessionSending, LongMessageIsSplitWithoutCuttingACharacterOrLosingText) {
