@@ -580,6 +580,29 @@
         <source>%1 was NOT sent to %2: %3. %4</source>
         <translation>%1 wurde NICHT an %2 gesendet: %3. %4</translation>
     </message>
+    <message>
+        <source>the chat library dropped it before it reached the server</source>
+        <translation>die Chat-Bibliothek hat sie verworfen, bevor sie den Server erreichte</translation>
+    </message>
+</context>
+<context>
+    <name>SendWaiting</name>
+    <message>
+        <source>Claim waiting to be sent (no connection)</source>
+        <translation>Gewinnmeldung wartet auf den Versand (keine Verbindung)</translation>
+    </message>
+    <message>
+        <source>Card registration waiting to be sent (no connection)</source>
+        <translation>Kartenanmeldung wartet auf den Versand (keine Verbindung)</translation>
+    </message>
+    <message>
+        <source>Claim waiting to be sent</source>
+        <translation>Gewinnmeldung wartet auf den Versand</translation>
+    </message>
+    <message>
+        <source>Card registration waiting to be sent</source>
+        <translation>Kartenanmeldung wartet auf den Versand</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -698,6 +721,29 @@
     <message>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>UnsentQuitQuestion</name>
+    <message>
+        <source>A Bingo claim to %1 has not been sent yet. Quit anyway?</source>
+        <translation>Eine Bingo-Meldung an %1 ist noch nicht gesendet. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>A JackPot claim to %1 has not been sent yet. Quit anyway?</source>
+        <translation>Eine JackPot-Meldung an %1 ist noch nicht gesendet. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>The card registration to %1 has not been sent yet. Quit anyway?</source>
+        <translation>Die Anmeldung der Karte bei %1 ist noch nicht gesendet. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Warten</translation>
     </message>
 </context>
 <context>

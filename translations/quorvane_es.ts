@@ -580,6 +580,29 @@
         <source>%1 was NOT sent to %2: %3. %4</source>
         <translation>%1 NO se envió a %2: %3. %4</translation>
     </message>
+    <message>
+        <source>the chat library dropped it before it reached the server</source>
+        <translation>la biblioteca de chat lo descartó antes de que llegara al servidor</translation>
+    </message>
+</context>
+<context>
+    <name>SendWaiting</name>
+    <message>
+        <source>Claim waiting to be sent (no connection)</source>
+        <translation>Canto pendiente de envío (sin conexión)</translation>
+    </message>
+    <message>
+        <source>Card registration waiting to be sent (no connection)</source>
+        <translation>Registro del cartón pendiente de envío (sin conexión)</translation>
+    </message>
+    <message>
+        <source>Claim waiting to be sent</source>
+        <translation>Canto pendiente de envío</translation>
+    </message>
+    <message>
+        <source>Card registration waiting to be sent</source>
+        <translation>Registro del cartón pendiente de envío</translation>
+    </message>
 </context>
 <context>
     <name>SpokenNames</name>
@@ -698,6 +721,29 @@
     <message>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>UnsentQuitQuestion</name>
+    <message>
+        <source>A Bingo claim to %1 has not been sent yet. Quit anyway?</source>
+        <translation>Un canto de Bingo a %1 aún no se ha enviado. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>A JackPot claim to %1 has not been sent yet. Quit anyway?</source>
+        <translation>Un canto de JackPot a %1 aún no se ha enviado. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>The card registration to %1 has not been sent yet. Quit anyway?</source>
+        <translation>El registro del cartón con %1 aún no se ha enviado. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Esperar</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,8 @@ BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& ti
       pollTimer_(timers.createTimer()),
       previewTimer_(timers.createTimer()),
       claimWaitTimer_(timers.createTimer()),
-      hostRetryTimer_(timers.createTimer()) {
+      hostRetryTimer_(timers.createTimer()),
+      sendWatchTimer_(timers.createTimer()) {
     pollTimer_->onTimeout = [this] { PollCycle(); };
     previewTimer_->onTimeout = [this] { showNextOrientation(); };
     claimWaitTimer_->onTimeout = [this] { claimWaitTimer_->stop(); };
@@ -34,6 +35,7 @@ BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& ti
         hostRetryTimer_->stop();
         searchHost(true);
     };
+    sendWatchTimer_->onTimeout = [this] { followWaitingMessages(); };
     followEditors();
     // Marks, selections and worn-down flags all change how far a game is
     // from being won; the value only publishes when it really changed.
@@ -101,6 +103,7 @@ void BingoSession::shutDown() {
     previewTimer_->stop();
     claimWaitTimer_->stop();
     hostRetryTimer_->stop();
+    sendWatchTimer_->stop();
     chat_->stop();
 }
 

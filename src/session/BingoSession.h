@@ -24,6 +24,7 @@
 #include "session/MainWindowState.h"
 #include "session/SendReport.h"
 #include "session/SessionNotice.h"
+#include "session/WaitingMessage.h"
 
 #include <QList>
 #include <QObject>
@@ -57,6 +58,12 @@ class BingoSession : public QObject {
 public:
     static constexpr int PollIntervalMs = 5;
     static constexpr int PreviewStepMs = 1000;
+    // How often a message waiting in the chat library's queue is looked at
+    // when no poll runs; the library answers from memory.
+    static constexpr int SendWatchMs = 250;
+    // Messages followed while they wait; an older one beyond is no longer
+    // followed (it stays in the library's own bounded queue).
+    static constexpr qsizetype MaxWaitingMessages = 32;
 
     BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& timers, RandomSource& random,
                  QString folder, QObject* parent = nullptr);
@@ -95,6 +102,10 @@ public:
     const QList<StoreProblem>& storeProblems() const { return storeProblems_; }
     // Stops the timers and the chat link; harmless twice.
     void shutDown();
+    // The oldest claim or registration the chat library took that has not
+    // yet left for the server, as the library tells it now (a library
+    // without message states sends at once): closing would lose it.
+    std::optional<SendReport> unsentMessage();
 
     // The player's commands.
     void newCard();
@@ -153,9 +164,11 @@ public:
 signals:
     // A file could not be written; the window shows it once.
     void fileProblem(const QString& message);
-    // A claim or a registration was handed to the chat link; whether it went
-    // out is in the report. A claim that did not go out leaves the game open,
-    // so the next check claims it again.
+    // A claim or a registration was handed to the chat link, and again when
+    // one that waited in the library's queue left or was dropped (and when
+    // the reason it waits changed); where it stands is in the report. A
+    // claim that did not go out leaves the game open, so the next check
+    // claims it again.
     void sendFinished(const SendReport& report);
     // Something the player should hear of (a claim sent, the host's answer).
     void notice(const SessionNotice& notice);
@@ -179,6 +192,13 @@ private:
     void autoClaimBingo();
     void autoClaimJackpot();
     bool sendToHost(SentText text, const QString& message, bool automatic);
+    void followWaitingMessages();
+    bool isWaiting(SentText text) const;
+    bool roomHasNoConnection() const;
+    void messageLeft(const WaitingMessage& sent);
+    void messageDropped(const WaitingMessage& dropped);
+    void endBingoGame(const QString& game);
+    void endJackPotGame(const QString& game);
     void noteClaimOutcome(bool delivered);
     void lookForHostReply();
     void refreshToGo();
@@ -218,6 +238,9 @@ private:
     ClaimBackOff claimBackOff_;
     // Runs while Get Host waits to ask a busy chat library again.
     std::unique_ptr<Timer> hostRetryTimer_;
+    // Runs while a message waits in the chat library's queue.
+    std::unique_ptr<Timer> sendWatchTimer_;
+    QList<WaitingMessage> waiting_;  // oldest first
 
     std::optional<BingoGameInPlay> bingoGame_;
     std::optional<JackPotGameInPlay> jackPotGame_;

@@ -69,13 +69,12 @@ void BingoSession::registerCard() {
     for (CellIndex i = 0; i < kCellCount; ++i)
         message += i == kCentreCell ? windows1252::decode(WireBytes(wire::kFreeCentreText)) : card_.CellNumber(i);
     state_.update([&](MainWindowValues& v) { v.registrationMessage = message; });
-    // The card is locked only once the host has it; a registration that did
-    // not go out leaves the card as free as it was.
+    // The card is locked once the library has the message, so what the host
+    // gets is the card on screen even while the message waits; "Card
+    // Registered" shows once it has left. A registration that did not go out
+    // leaves the card as free as it was.
     if (sendToHost(SentText::Registration, message, false)) {
-        state_.update([](MainWindowValues& v) {
-            v.cardRegisteredVisible = true;
-            v.newCardEnabled = false;
-        });
+        state_.update([](MainWindowValues& v) { v.newCardEnabled = false; });
         entryMenus_.setAllEnabled(false);
     }
     writeRecoveryFiles();

@@ -3,7 +3,6 @@
 
 #include "session/BingoSession.h"
 
-#include "chat/ChatLink.h"
 #include "chat/TextRules.h"
 #include "games/BuiltInGames.h"
 #include "platform/Timers.h"
@@ -15,15 +14,6 @@
 namespace {
 const QString kBingoClaim = QString::fromLatin1(WireBytes(wire::kBingoClaim));
 const QString kJackPotClaim = QString::fromLatin1(WireBytes(wire::kJackpotClaim));
-
-SessionNotice::Kind NoticeKindOf(SentText text) {
-    switch (text) {
-    case SentText::BingoClaim: return SessionNotice::Kind::BingoClaimed;
-    case SentText::JackPotClaim: return SessionNotice::Kind::JackPotClaimed;
-    case SentText::Registration: break;
-    }
-    return SessionNotice::Kind::CardRegistered;
-}
 
 // A drawn game or JackPot is judged by the flags its selection armed, and only
 // while the selector shows that game's name and it is not claimed yet: other
@@ -75,40 +65,27 @@ void BingoSession::checkBingoGame() {
     if (check.won) autoClaimBingo();
 }
 
-// Hands one text to the chat link and reports how it ended.
-bool BingoSession::sendToHost(SentText text, const QString& message, bool automatic) {
-    const QString host = state_.values().host;
-    const LinkStatus status = chat_->SendToUser(host, message);
-    if (text != SentText::Registration) noteClaimOutcome(status == LinkStatus::Done);
-    emit sendFinished({text, automatic, host, status, chat_->DapiStatus()});
-    if (status != LinkStatus::Done) return false;
-    // The host answers privately; its answer is looked for in the polls that follow.
-    replyWait_.emplace(host, chat_->chatText());
-    emit notice({NoticeKindOf(text), message});
-    return true;
+// An automatic claim waits while the back-off runs after one that did not
+// go out, and while one of its kind waits in the library's queue. What a
+// claim ends, it ends once it has left.
+void BingoSession::autoClaimBingo() {
+    if (claimWaitTimer_->isActive() || isWaiting(SentText::BingoClaim)) return;
+    sendToHost(SentText::BingoClaim, kBingoClaim, true);
 }
 
-// Claims by hand go out whenever the player asks; their outcome still tells
-// the automatic claims whether the link delivers.
-void BingoSession::noteClaimOutcome(bool delivered) {
-    if (delivered) {
-        claimBackOff_.delivered();
-        claimWaitTimer_->stop();
-    } else {
-        claimWaitTimer_->start(claimBackOff_.failed());
-    }
+void BingoSession::autoClaimJackpot() {
+    if (claimWaitTimer_->isActive() || isWaiting(SentText::JackPotClaim)) return;
+    sendToHost(SentText::JackPotClaim, kJackPotClaim, true);
 }
 
 // A Bingo ends the game: the polls stop, so auto mode is off in every place
-// it shows, and the player's controls are free again. A claim that did not
-// go out ends nothing: the game stays open and the first check after the
-// back-off's wait claims again.
-void BingoSession::autoClaimBingo() {
-    if (claimWaitTimer_->isActive()) return;
-    if (!sendToHost(SentText::BingoClaim, kBingoClaim, true)) return;
-    if (bingoGame_) bingoGame_->claimed = true;
+// it shows, and the player's controls are free again. A game the player
+// chose while the claim waited is not the one claimed, and stays open.
+void BingoSession::endBingoGame(const QString& game) {
+    const bool stillShown = state_.values().bingoGameText == game;
+    if (bingoGame_ && stillShown) bingoGame_->claimed = true;
     state_.update([&](MainWindowValues& v) {
-        v.bingoGameText = kSelectOne;
+        if (stillShown) v.bingoGameText = kSelectOne;
         v.bingoSelectorEnabled = true;
         v.jackPotSelectorEnabled = true;
         v.clearCardEnabled = true;
@@ -119,9 +96,8 @@ void BingoSession::autoClaimBingo() {
 }
 
 // A JackPot claim leaves auto mode and the polls as they are.
-void BingoSession::autoClaimJackpot() {
-    if (claimWaitTimer_->isActive()) return;
-    if (!sendToHost(SentText::JackPotClaim, kJackPotClaim, true)) return;
+void BingoSession::endJackPotGame(const QString& game) {
+    if (state_.values().jackPotGameText != game) return;
     if (jackPotGame_) jackPotGame_->claimed = true;
     state_.update([](MainWindowValues& v) { v.jackPotGameText = kSelectOne; });
 }

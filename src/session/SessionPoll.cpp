@@ -75,8 +75,10 @@ void BingoSession::lookForHostReply() {
 }
 
 // A host search in the check would read the text this poll just read, so a
-// poll that leaves no host known ends without a check.
+// poll that leaves no host known ends without a check. Each tick also asks
+// after the messages waiting in the chat library's queue.
 void BingoSession::PollCycle() {
+    followWaitingMessages();
     if (previewShowing()) return;
     if (!readChat()) return;
     if (!state_.values().host.isEmpty()) judgeCard();

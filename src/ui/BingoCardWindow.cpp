@@ -12,8 +12,10 @@
 #include "ui/Mnemonics.h"
 #include "ui/PlayerSettings.h"
 #include "ui/SendFailureText.h"
+#include "ui/SendWaitingText.h"
 #include "ui/StatusLine.h"
 #include "ui/StayOnTop.h"
+#include "ui/UnsentQuitQuestion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -78,6 +81,14 @@ BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     connect(&session_.state(), &MainWindowState::changed, this, &BingoCardWindow::showState);
     connect(&session_, &BingoSession::fileProblem, this, &BingoCardWindow::showProblem);
     connect(&session_, &BingoSession::sendFinished, this, &BingoCardWindow::showSendReport);
+#if QT_CONFIG(sessionmanager)
+    // The desktop's session ending asks as a close does; Wait cancels the logout.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction()) return;
+        if (!mayQuit()) manager.cancel();
+        manager.release();
+    });
+#endif
 }
 
 void BingoCardWindow::addCard(QWidget* client, QVBoxLayout* column) {
@@ -324,18 +335,26 @@ void BingoCardWindow::showProblem(const QString& message) {
     ShowMessage(this, QMessageBox::Warning, message);
 }
 
-// A send that failed is told on the status line, not in a message box that
-// would hold up the polls; it stays until a later send goes out.
+// A send that failed, or waits in the chat library's queue, is told on the
+// status line, not in a message box that would hold up the polls; it stays
+// until a later send goes out.
 void BingoCardWindow::showSendReport(const SendReport& report) {
     QStatusBar* line = statusBar();
     if (report.sent()) {
-        if (!lastSendFailure_.isEmpty() && line->currentMessage() == lastSendFailure_)
+        if (!lastUnsentText_.isEmpty() && line->currentMessage() == lastUnsentText_)
             line->clearMessage();
-        lastSendFailure_.clear();
+        lastUnsentText_.clear();
         return;
     }
-    lastSendFailure_ = SendFailureText(report);
-    if (line->currentMessage() != lastSendFailure_) line->showMessage(lastSendFailure_);
+    lastUnsentText_ = report.waiting() ? SendWaitingText(report) : SendFailureText(report);
+    if (line->currentMessage() != lastUnsentText_) line->showMessage(lastUnsentText_);
+}
+
+// A claim or registration still in the chat library's queue would be lost
+// by closing: the player is asked first.
+bool BingoCardWindow::mayQuit() {
+    const std::optional<SendReport> unsent = session_.unsentMessage();
+    return !unsent || AskQuitWithUnsent(this, *unsent);
 }
 
 void BingoCardWindow::bringToFront() {
@@ -364,8 +383,13 @@ void BingoCardWindow::showJackPotEditor() {
 }
 
 // The close box, "Exit" and "Close" all end here: the chat link stops and
-// every other window closes. Nothing is saved.
+// every other window closes. Nothing is saved. While a message waits to be
+// sent the player may choose to wait instead, and the program runs on.
 void BingoCardWindow::closeEvent(QCloseEvent* event) {
+    if (!closed_ && !mayQuit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (closed_) return;
     closed_ = true;

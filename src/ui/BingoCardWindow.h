@@ -80,6 +80,7 @@ private:
     void tell(Notice notice);
     void showProblem(const QString& message);
     void showSendReport(const SendReport& report);
+    bool mayQuit();
     void saveCard();
     void loadCard();
     void recover();
@@ -119,7 +120,7 @@ private:
     QString lastBingoGame_;
     QString lastJackPotGame_;
 
-    QString lastSendFailure_;  // the status line's text for the last send that failed
+    QString lastUnsentText_;  // the status line's text for the last send that failed or waits
     QString lastCardPath_;  // the file dialogs start from the last file chosen
     bool closed_ = false;
 };

@@ -20,7 +20,9 @@ QString what(SentText text) {
 
 QString why(const SendReport& report) {
     switch (report.status) {
-    case LinkStatus::Done: break;
+    case LinkStatus::Done:
+        // Taken, then dropped from the library's queue before it could leave.
+        return SendFailure::tr("the chat library dropped it before it reached the server");
     case LinkStatus::Refused: return SendFailure::tr("the chat library refused it (status -1)");
     case LinkStatus::StayedBusy:
         return SendFailure::tr("the chat library stayed busy (it kept answering \"%1\")")

@@ -95,6 +95,44 @@ TEST_F(StatusLine, ShowsTheLastCallTheClaimAndTheHostsAnswer) {
     EXPECT_EQ(shown("lblLastCall"), "Last: G 52");  // the message leaves the call in view
 }
 
+struct WaitingCase {
+    const char* label;
+    const char* button;
+    const char* roomState;
+    const char* waitingText;
+    const char* sentText;
+};
+
+void PrintTo(const WaitingCase& c, std::ostream* os) { *os << c.label; }
+
+class StatusLineWaiting : public StatusLine, public ::testing::WithParamInterface<WaitingCase> {};
+
+// A message the chat library holds is told as waiting, with the reason the
+// room gives, and as sent only once it has left.
+TEST_P(StatusLineWaiting, TellsWaitingThenSent) {
+    room.offersMessageStates = true;
+    room.roomState = QByteArray(GetParam().roomState);
+    session->setHostText(QStringLiteral("Caller"));
+
+    click(QString::fromLatin1(GetParam().button));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromUtf8(GetParam().waitingText));
+
+    room.messageStates[1] = ChatLibrary::MessageWritten;
+    timers.timers.at(4)->fire();  // the session's watch over waiting messages
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromUtf8(GetParam().sentText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, StatusLineWaiting,
+    ::testing::Values(WaitingCase{"ClaimWithoutConnection", "Command1", "lost\tconnection reset\t8",
+                                  "Claim waiting to be sent (no connection)", "Claim sent to Caller: *** BINGO ***"},
+                      WaitingCase{"ClaimHeldInTheChannel", "Command2", "joined\t#bingo\tLuckyLou",
+                                  "Claim waiting to be sent", "Claim sent to Caller: *** JACKPOT ***"},
+                      WaitingCase{"RegistrationWithoutConnection", "Command7", "connecting\tirc.example.net",
+                                  "Card registration waiting to be sent (no connection)",
+                                  "Card registered with Caller"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // Whatever voice the machine has, or none, play goes on and nothing pops up.
 TEST_F(StatusLine, ReadCallsAloudIsOffAtStartAndPlayGoesOnWithIt) {
     QAction* item = menuItem(QStringLiteral("mnuReadCalls"));
