@@ -95,6 +95,12 @@ public:
     const QList<StoreProblem>& storeProblems() const { return storeProblems_; }
     // Stops the timers and the chat link; harmless twice.
     void shutDown();
+    // Takes the chat link down and starts it again with the chat room's
+    // settings as they are now, handing the library the passwords given
+    // (empty: none from the secret store). The card, the called numbers, the
+    // games and the host stay. False when the link would not start: it stays
+    // down, auto mode is off, and chat().failureReason() says why.
+    bool relink(const QString& serverPassword, const QString& accountPassword);
 
     // The player's commands.
     void newCard();
