@@ -13,6 +13,8 @@ packages=(
   # The speech module's headers and CMake package need the QML development
   # files, which Debian's qt6-speech-dev does not pull in itself.
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+  # The chat room's passwords go to the desktop's secret store.
+  qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libssl-dev ngircd openssl
   # scripts/compare_irssi.sh measures the program beside a real IRC client.

@@ -179,6 +179,10 @@
         <source>Jack&amp;Pot Off</source>
         <translation>Jack&amp;Pot aus</translation>
     </message>
+    <message>
+        <source>C&amp;hat Room…</source>
+        <translation>Chat-&amp;Raum…</translation>
+    </message>
 </context>
 <context>
     <name>BingoGameWindow</name>
@@ -273,6 +277,212 @@
     <message>
         <source>marked, line complete</source>
         <translation>abgestrichen, Reihe voll</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomConnector</name>
+    <message>
+        <source>There is no secret store on this desktop to keep the chat room&apos;s password in.</source>
+        <translation>Auf diesem Desktop gibt es keinen Passwortspeicher für das Passwort des Chat-Raums.</translation>
+    </message>
+    <message>
+        <source>The password is asked for each time the chat room is opened.</source>
+        <translation>Das Passwort wird bei jedem Öffnen des Chat-Raums abgefragt.</translation>
+    </message>
+    <message>
+        <source>Server password for %1 (empty: none):</source>
+        <translation>Server-Passwort für %1 (leer: keines):</translation>
+    </message>
+    <message>
+        <source>Password of %1 on %2 (empty: none):</source>
+        <translation>Passwort von %1 auf %2 (leer: keines):</translation>
+    </message>
+    <message>
+        <source>Chat Room Password</source>
+        <translation>Passwort des Chat-Raums</translation>
+    </message>
+    <message>
+        <source>The chat room could not be opened.</source>
+        <translation>Der Chat-Raum konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The chat room could not be opened: %1</source>
+        <translation>Der Chat-Raum konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Change the settings under Settings → Chat Room… and try again.</source>
+        <translation>Ändern Sie die Einstellungen unter Einstellungen → Chat-Raum… und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomDialog</name>
+    <message>
+        <source>Chat Room</source>
+        <translation>Chat-Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Demo room</source>
+        <translation>&amp;Demo-Raum</translation>
+    </message>
+    <message>
+        <source>Demo room</source>
+        <translation>Demo-Raum</translation>
+    </message>
+    <message>
+        <source>A room inside the program where a host plays games with other players</source>
+        <translation>Ein Raum im Programm, in dem ein Spielleiter mit anderen Spielern spielt</translation>
+    </message>
+    <message>
+        <source>&amp;IRC</source>
+        <translation>&amp;IRC</translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation>IRC</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Encrypted connection (&amp;TLS)</source>
+        <translation>Verschlüsselte Verbindung (&amp;TLS)</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel:</source>
+        <translation>&amp;Kanal:</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>&amp;Nick:</source>
+        <translation>&amp;Nick:</translation>
+    </message>
+    <message>
+        <source>Nick</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>&amp;Alternative nick:</source>
+        <translation>&amp;Ausweich-Nick:</translation>
+    </message>
+    <message>
+        <source>Alternative nick</source>
+        <translation>Ausweich-Nick</translation>
+    </message>
+    <message>
+        <source>Your nick with _</source>
+        <translation>Ihr Nick mit _</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Empty: keep the password given before</source>
+        <translation>Leer: das bisherige Passwort behalten</translation>
+    </message>
+    <message>
+        <source>My registered nick (account, SASL)</source>
+        <translation>Meinen registrierten Nick (Konto, SASL)</translation>
+    </message>
+    <message>
+        <source>The server (server password)</source>
+        <translation>Den Server (Server-Passwort)</translation>
+    </message>
+    <message>
+        <source>Password is for</source>
+        <translation>Passwort gilt für</translation>
+    </message>
+    <message>
+        <source>Password is &amp;for:</source>
+        <translation>Passwort &amp;gilt für:</translation>
+    </message>
+    <message>
+        <source>Allow the password over an unencrypted connection</source>
+        <translation>Passwort auch über eine unverschlüsselte Verbindung senden</translation>
+    </message>
+    <message>
+        <source>Warning: without TLS, anyone on the way to the server can read the password.</source>
+        <translation>Warnung: Ohne TLS kann jeder auf dem Weg zum Server das Passwort mitlesen.</translation>
+    </message>
+    <message>
+        <source>%1 holds a password. A password given here is kept in the desktop&apos;s secret store instead, and taken out of that file.</source>
+        <translation>%1 enthält ein Passwort. Ein hier eingegebenes Passwort wird stattdessen im Passwortspeicher des Desktops abgelegt und aus dieser Datei entfernt.</translation>
+    </message>
+    <message>
+        <source>Set by %1 in the environment</source>
+        <translation>Durch %1 in der Umgebung gesetzt</translation>
+    </message>
+    <message>
+        <source>Server: give the server&apos;s name, e.g. irc.example.net.</source>
+        <translation>Server: Geben Sie den Namen des Servers an, z. B. irc.example.net.</translation>
+    </message>
+    <message>
+        <source>Server: &quot;%1&quot; is not a server&apos;s name.</source>
+        <translation>Server: „%1“ ist kein Servername.</translation>
+    </message>
+    <message>
+        <source>Port: give a number from 1 to 65535.</source>
+        <translation>Port: Geben Sie eine Zahl von 1 bis 65535 an.</translation>
+    </message>
+    <message>
+        <source>Channel: give the channel&apos;s name, e.g. #bingo.</source>
+        <translation>Kanal: Geben Sie den Namen des Kanals an, z. B. #bingo.</translation>
+    </message>
+    <message>
+        <source>Channel: &quot;%1&quot; may not hold blanks, commas or control characters.</source>
+        <translation>Kanal: „%1“ darf keine Leerzeichen, Kommas oder Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Nick: give the name to use in the chat.</source>
+        <translation>Nick: Geben Sie den Namen an, unter dem Sie im Chat auftreten.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must start with a letter or one of [ ] \ ` ^ _ { | }.</source>
+        <translation>%1: „%2“ muss mit einem Buchstaben oder einem von [ ] \ ` ^ _ { | } beginnen.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; may hold only letters, digits and [ ] \ ` ^ _ { | } -.</source>
+        <translation>%1: „%2“ darf nur Buchstaben, Ziffern und [ ] \ ` ^ _ { | } - enthalten.</translation>
+    </message>
+    <message>
+        <source>Password: may not hold a line break or control character.</source>
+        <translation>Passwort: darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The chat room&apos;s settings cannot be saved yet.</source>
+        <translation>Die Einstellungen des Chat-Raums können so noch nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The chat room&apos;s settings could not be saved: %1</source>
+        <translation>Die Einstellungen des Chat-Raums konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the secret store: %1</source>
+        <translation>Das Passwort konnte nicht im Passwortspeicher abgelegt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -409,6 +619,119 @@
     <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
+    </message>
+</context>
+<context>
+    <name>LinkState</name>
+    <message>
+        <source>Demo room</source>
+        <translation>Demo-Raum</translation>
+    </message>
+    <message>
+        <source>Reading a chat file</source>
+        <translation>Liest eine Chat-Datei</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbinde mit %1…</translation>
+    </message>
+    <message>
+        <source>In %1 as %2</source>
+        <translation>In %1 als %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connection lost (%1) — trying again in %n s</source>
+        <translation>
+            <numerusform>Verbindung verloren (%1) — neuer Versuch in %n s</numerusform>
+            <numerusform>Verbindung verloren (%1) — neuer Versuch in %n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Certificate not trusted: %1</source>
+        <translation>Zertifikat nicht vertrauenswürdig: %1</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>Kanal: %1</translation>
+    </message>
+    <message>
+        <source>Nick: %1</source>
+        <translation>Nick: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStateItem</name>
+    <message>
+        <source>Trust this certificate…</source>
+        <translation>Diesem Zertifikat vertrauen…</translation>
+    </message>
+    <message>
+        <source>The certificate could not be trusted: %1</source>
+        <translation>Dem Zertifikat konnte nicht vertraut werden: %1</translation>
+    </message>
+    <message>
+        <source>The environment variable %1 sets the trusted certificates, so the one saved now counts only once that variable is removed.</source>
+        <translation>Die Umgebungsvariable %1 legt die vertrauten Zertifikate fest; das jetzt gespeicherte gilt erst, wenn diese Variable entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 has changed since you trusted it.
+
+Someone may be listening in on the connection. Trust the new certificate only if the server&apos;s operators told you it would change.</source>
+        <translation>Das Zertifikat von %1 hat sich geändert, seit Sie ihm vertraut haben.
+
+Jemand könnte die Verbindung belauschen. Vertrauen Sie dem neuen Zertifikat nur, wenn die Betreiber des Servers die Änderung angekündigt haben.</translation>
+    </message>
+    <message>
+        <source>The system does not trust the certificate of %1.
+
+Trust it only if you know it is the server&apos;s own.</source>
+        <translation>Das System vertraut dem Zertifikat von %1 nicht.
+
+Vertrauen Sie ihm nur, wenn Sie wissen, dass es das des Servers ist.</translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Inhaber: %1</translation>
+    </message>
+    <message>
+        <source>Issuer: %1</source>
+        <translation>Aussteller: %1</translation>
+    </message>
+    <message>
+        <source>Valid from %1 until %2</source>
+        <translation>Gültig von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Fingerprint you trusted (SHA-256): %1</source>
+        <translation>Fingerabdruck, dem Sie vertraut haben (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint now (SHA-256): %1</source>
+        <translation>Fingerabdruck jetzt (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint (SHA-256): %1</source>
+        <translation>Fingerabdruck (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>Trust this certificate for %1?</source>
+        <translation>Diesem Zertifikat für %1 vertrauen?</translation>
+    </message>
+    <message>
+        <source>Trust this certificate?</source>
+        <translation>Diesem Zertifikat vertrauen?</translation>
     </message>
 </context>
 <context>

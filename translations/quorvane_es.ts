@@ -179,6 +179,10 @@
         <source>Jack&amp;Pot Off</source>
         <translation>Sin Jack&amp;Pot</translation>
     </message>
+    <message>
+        <source>C&amp;hat Room…</source>
+        <translation>Sala de &amp;chat…</translation>
+    </message>
 </context>
 <context>
     <name>BingoGameWindow</name>
@@ -273,6 +277,212 @@
     <message>
         <source>marked, line complete</source>
         <translation>marcado, línea completa</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomConnector</name>
+    <message>
+        <source>There is no secret store on this desktop to keep the chat room&apos;s password in.</source>
+        <translation>Este escritorio no tiene un almacén de secretos donde guardar la contraseña de la sala de chat.</translation>
+    </message>
+    <message>
+        <source>The password is asked for each time the chat room is opened.</source>
+        <translation>La contraseña se pedirá cada vez que se abra la sala de chat.</translation>
+    </message>
+    <message>
+        <source>Server password for %1 (empty: none):</source>
+        <translation>Contraseña del servidor %1 (vacía: ninguna):</translation>
+    </message>
+    <message>
+        <source>Password of %1 on %2 (empty: none):</source>
+        <translation>Contraseña de %1 en %2 (vacía: ninguna):</translation>
+    </message>
+    <message>
+        <source>Chat Room Password</source>
+        <translation>Contraseña de la sala de chat</translation>
+    </message>
+    <message>
+        <source>The chat room could not be opened.</source>
+        <translation>No se pudo abrir la sala de chat.</translation>
+    </message>
+    <message>
+        <source>The chat room could not be opened: %1</source>
+        <translation>No se pudo abrir la sala de chat: %1</translation>
+    </message>
+    <message>
+        <source>Change the settings under Settings → Chat Room… and try again.</source>
+        <translation>Cambie los ajustes en Configuración → Sala de chat… y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomDialog</name>
+    <message>
+        <source>Chat Room</source>
+        <translation>Sala de chat</translation>
+    </message>
+    <message>
+        <source>&amp;Demo room</source>
+        <translation>Sala de &amp;demostración</translation>
+    </message>
+    <message>
+        <source>Demo room</source>
+        <translation>Sala de demostración</translation>
+    </message>
+    <message>
+        <source>A room inside the program where a host plays games with other players</source>
+        <translation>Una sala dentro del programa donde un anfitrión juega partidas con otros jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;IRC</source>
+        <translation>&amp;IRC</translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation>IRC</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;uerto:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Encrypted connection (&amp;TLS)</source>
+        <translation>Conexión cifrada (&amp;TLS)</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel:</source>
+        <translation>&amp;Canal:</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>&amp;Nick:</source>
+        <translation>&amp;Nick:</translation>
+    </message>
+    <message>
+        <source>Nick</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>&amp;Alternative nick:</source>
+        <translation>Nick &amp;alternativo:</translation>
+    </message>
+    <message>
+        <source>Alternative nick</source>
+        <translation>Nick alternativo</translation>
+    </message>
+    <message>
+        <source>Your nick with _</source>
+        <translation>Su nick con _</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>C&amp;ontraseña:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Empty: keep the password given before</source>
+        <translation>Vacía: conservar la contraseña dada antes</translation>
+    </message>
+    <message>
+        <source>My registered nick (account, SASL)</source>
+        <translation>Mi nick registrado (cuenta, SASL)</translation>
+    </message>
+    <message>
+        <source>The server (server password)</source>
+        <translation>El servidor (contraseña del servidor)</translation>
+    </message>
+    <message>
+        <source>Password is for</source>
+        <translation>La contraseña es para</translation>
+    </message>
+    <message>
+        <source>Password is &amp;for:</source>
+        <translation>La contraseña es &amp;para:</translation>
+    </message>
+    <message>
+        <source>Allow the password over an unencrypted connection</source>
+        <translation>Permitir la contraseña por una conexión sin cifrar</translation>
+    </message>
+    <message>
+        <source>Warning: without TLS, anyone on the way to the server can read the password.</source>
+        <translation>Aviso: sin TLS, cualquiera en el camino hacia el servidor puede leer la contraseña.</translation>
+    </message>
+    <message>
+        <source>%1 holds a password. A password given here is kept in the desktop&apos;s secret store instead, and taken out of that file.</source>
+        <translation>%1 contiene una contraseña. Una contraseña dada aquí se guarda en cambio en el almacén de secretos del escritorio y se quita de ese archivo.</translation>
+    </message>
+    <message>
+        <source>Set by %1 in the environment</source>
+        <translation>Fijado por %1 en el entorno</translation>
+    </message>
+    <message>
+        <source>Server: give the server&apos;s name, e.g. irc.example.net.</source>
+        <translation>Servidor: indique el nombre del servidor, p. ej. irc.example.net.</translation>
+    </message>
+    <message>
+        <source>Server: &quot;%1&quot; is not a server&apos;s name.</source>
+        <translation>Servidor: «%1» no es un nombre de servidor.</translation>
+    </message>
+    <message>
+        <source>Port: give a number from 1 to 65535.</source>
+        <translation>Puerto: indique un número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Channel: give the channel&apos;s name, e.g. #bingo.</source>
+        <translation>Canal: indique el nombre del canal, p. ej. #bingo.</translation>
+    </message>
+    <message>
+        <source>Channel: &quot;%1&quot; may not hold blanks, commas or control characters.</source>
+        <translation>Canal: «%1» no puede contener espacios, comas ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>Nick: give the name to use in the chat.</source>
+        <translation>Nick: indique el nombre que usará en el chat.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must start with a letter or one of [ ] \ ` ^ _ { | }.</source>
+        <translation>%1: «%2» debe empezar por una letra o por uno de [ ] \ ` ^ _ { | }.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; may hold only letters, digits and [ ] \ ` ^ _ { | } -.</source>
+        <translation>%1: «%2» solo puede contener letras, dígitos y [ ] \ ` ^ _ { | } -.</translation>
+    </message>
+    <message>
+        <source>Password: may not hold a line break or control character.</source>
+        <translation>Contraseña: no puede contener saltos de línea ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The chat room&apos;s settings cannot be saved yet.</source>
+        <translation>Los ajustes de la sala de chat aún no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The chat room&apos;s settings could not be saved: %1</source>
+        <translation>No se pudieron guardar los ajustes de la sala de chat: %1</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the secret store: %1</source>
+        <translation>No se pudo guardar la contraseña en el almacén de secretos: %1</translation>
     </message>
 </context>
 <context>
@@ -409,6 +619,119 @@
     <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nombre:</translation>
+    </message>
+</context>
+<context>
+    <name>LinkState</name>
+    <message>
+        <source>Demo room</source>
+        <translation>Sala de demostración</translation>
+    </message>
+    <message>
+        <source>Reading a chat file</source>
+        <translation>Leyendo un archivo de chat</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando con %1…</translation>
+    </message>
+    <message>
+        <source>In %1 as %2</source>
+        <translation>En %1 como %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connection lost (%1) — trying again in %n s</source>
+        <translation>
+            <numerusform>Conexión perdida (%1) — nuevo intento en %n s</numerusform>
+            <numerusform>Conexión perdida (%1) — nuevo intento en %n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Certificate not trusted: %1</source>
+        <translation>Certificado no fiable: %1</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Detenido: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Servidor: %1</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>Canal: %1</translation>
+    </message>
+    <message>
+        <source>Nick: %1</source>
+        <translation>Nick: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStateItem</name>
+    <message>
+        <source>Trust this certificate…</source>
+        <translation>Confiar en este certificado…</translation>
+    </message>
+    <message>
+        <source>The certificate could not be trusted: %1</source>
+        <translation>No se pudo confiar en el certificado: %1</translation>
+    </message>
+    <message>
+        <source>The environment variable %1 sets the trusted certificates, so the one saved now counts only once that variable is removed.</source>
+        <translation>La variable de entorno %1 fija los certificados de confianza; el guardado ahora solo contará cuando se quite esa variable.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 has changed since you trusted it.
+
+Someone may be listening in on the connection. Trust the new certificate only if the server&apos;s operators told you it would change.</source>
+        <translation>El certificado de %1 ha cambiado desde que confió en él.
+
+Alguien podría estar escuchando la conexión. Confíe en el nuevo certificado solo si los operadores del servidor le avisaron del cambio.</translation>
+    </message>
+    <message>
+        <source>The system does not trust the certificate of %1.
+
+Trust it only if you know it is the server&apos;s own.</source>
+        <translation>El sistema no confía en el certificado de %1.
+
+Confíe en él solo si sabe que es el del servidor.</translation>
+    </message>
+    <message>
+        <source>Subject: %1</source>
+        <translation>Titular: %1</translation>
+    </message>
+    <message>
+        <source>Issuer: %1</source>
+        <translation>Emisor: %1</translation>
+    </message>
+    <message>
+        <source>Valid from %1 until %2</source>
+        <translation>Válido desde %1 hasta %2</translation>
+    </message>
+    <message>
+        <source>Fingerprint you trusted (SHA-256): %1</source>
+        <translation>Huella en la que confió (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint now (SHA-256): %1</source>
+        <translation>Huella actual (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint (SHA-256): %1</source>
+        <translation>Huella (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>Trust this certificate for %1?</source>
+        <translation>¿Confiar en este certificado para %1?</translation>
+    </message>
+    <message>
+        <source>Trust this certificate?</source>
+        <translation>¿Confiar en este certificado?</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,10 @@
 #include "storage/CardFile.h"
 #include "storage/RecoveryFiles.h"
 #include "ui/BingoCardWindow.h"
+#include "ui/ChatRoomConnector.h"
 #include "ui/GameEditorWindows.h"
 #include "ui/Messages.h"
+#include "ui/PasswordStore.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Translations.h"
 
@@ -180,29 +182,41 @@ int main(int argc, char** argv) {
     auto library = std::make_unique<WadapiLibrary>(programFolder);
     const WadapiLibrary& chatLibrary = *library;
     BingoSession session(std::move(library), timers, random, playerFolder);
-    if (!session.startCardAndChatLink()) {
-        const QString reason =
-            chatLibrary.isLoaded() ? chatLibrary.lastFailureReason() : chatLibrary.errorString();
-        ReportChatLinkFailure(reason);
-        return 1;
-    }
-
-    BingoCardWindow window(session);
-    window.setEditorWindows(MakeEditorWindows(session, &window));
-    QObject::connect(&window, &BingoCardWindow::closed, &app, [] { QCoreApplication::exit(0); });
-    QObject::connect(&instance, &SingleInstance::showRequested, &window, &BingoCardWindow::bringToFront);
-    window.show();
-    // The game stores are read once the window is on its way to the screen:
-    // their names are not shown until a selector opens. What was wrong with
-    // them is told after that, as before.
-    QTimer::singleShot(0, &window, [&session, &window] {
-        session.loadGameNames();
-        window.restoreLastGames();
-        ReturnFreedMemory();
-        for (const StoreProblem& problem : session.storeProblems())
-            ShowMessage(&window, QMessageBox::Warning, problem.message());
-    });
+    // The chat room's passwords are in the desktop's secret store, which
+    // answers later: the link starts once they are in, from the event loop.
+    KeychainPasswordStore passwords;
+    ChatRoomConnector connector(session, passwords, nullptr);
+    std::unique_ptr<BingoCardWindow> window;
+    int failure = 0;
+    const auto openProgram = [&](const RoomPasswords& given) {
+        session.chat().setPassword(ChatLink::PasswordKind::Server, given.server);
+        session.chat().setPassword(ChatLink::PasswordKind::Account, given.account);
+        if (!session.startCardAndChatLink()) {
+            const QString reason =
+                chatLibrary.isLoaded() ? chatLibrary.lastFailureReason() : chatLibrary.errorString();
+            ReportChatLinkFailure(reason);
+            failure = 1;
+            QCoreApplication::exit(failure);
+            return;
+        }
+        window = std::make_unique<BingoCardWindow>(session);
+        window->setEditorWindows(MakeEditorWindows(session, window.get()));
+        QObject::connect(window.get(), &BingoCardWindow::closed, &app, [] { QCoreApplication::exit(0); });
+        QObject::connect(&instance, &SingleInstance::showRequested, window.get(), &BingoCardWindow::bringToFront);
+        window->show();
+        // The game stores are read once the window is on its way to the
+        // screen: their names are not shown until a selector opens. What was
+        // wrong with them is told after that, as before.
+        QTimer::singleShot(0, window.get(), [&session, &window] {
+            session.loadGameNames();
+            window->restoreLastGames();
+            ReturnFreedMemory();
+            for (const StoreProblem& problem : session.storeProblems())
+                ShowMessage(window.get(), QMessageBox::Warning, problem.message());
+        });
+    };
+    QTimer::singleShot(0, &connector, [&connector, &openProgram] { connector.fetchPasswords(openProgram); });
     const int status = app.exec();
     session.shutDown();
-    return status;
+    return failure != 0 ? failure : status;
 }

@@ -6,6 +6,7 @@
 #include "WireCallbacks.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,9 @@ public:
     // The optional WadapiRoomState: what the room is doing, in the library's
     // words; nullopt from a library that does not offer it.
     virtual std::optional<QByteArray> WadapiRoomState() { return std::nullopt; }
+    // Why the last InitDDE failed, in the library's words (its optional
+    // WadapiLastError); empty when it does not say.
+    virtual QString lastFailureReason() const { return {}; }
 
     // Answers of the optional WadapiMessageState.
     static constexpr std::int16_t MessageWritten = 1;   // it has left for the chat

@@ -36,6 +36,9 @@ public:
     bool start();
     // KillDDE; a second call (or one before start) does nothing harmful.
     void stop();
+    // Why the last start failed, in the library's words; empty when it does
+    // not say.
+    QString failureReason() const { return library_->lastFailureReason(); }
 
     // DapiGetAllText under the retry rule; the text lands in Transcript()
     // before this returns. Anything but Done means the fetch failed. A

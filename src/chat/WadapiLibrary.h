@@ -23,7 +23,7 @@ public:
     QString errorString() const { return errorString_; }
     // Why the last InitDDE failed, in the library's words, when the library
     // offers the optional WadapiLastError (UTF-8); empty otherwise.
-    QString lastFailureReason() const;
+    QString lastFailureReason() const override;
 
     std::int16_t InitDDE(const QByteArray& appName, DapiStatusCallback status,
                          DapiMessageCallback message, DapiTextCallback text) override;

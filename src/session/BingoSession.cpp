@@ -107,6 +107,22 @@ void BingoSession::shutDown() {
     chat_->stop();
 }
 
+bool BingoSession::relink(const QString& serverPassword, const QString& accountPassword) {
+    pollTimer_->stop();
+    hostRetryTimer_->stop();
+    chat_->stop();
+    chat_->setPassword(ChatLink::PasswordKind::Server, serverPassword);
+    chat_->setPassword(ChatLink::PasswordKind::Account, accountPassword);
+    const bool started = chat_->start();
+    // A poll of a link that is down only fails; the player turns auto mode
+    // on again once the room is open.
+    if (!started || state_.values().autoMode == AutoMode::Off)
+        setAutoMode(AutoMode::Off);
+    else
+        pollTimer_->start(PollIntervalMs);
+    return started;
+}
+
 void BingoSession::setStayOnTop(bool on) {
     state_.update([&](MainWindowValues& v) { v.stayOnTop = on; });
 }

@@ -106,6 +106,12 @@ public:
     // yet left for the server, as the library tells it now (a library
     // without message states sends at once): closing would lose it.
     std::optional<SendReport> unsentMessage();
+    // Takes the chat link down and starts it again with the chat room's
+    // settings as they are now, handing the library the passwords given
+    // (empty: none from the secret store). The card, the called numbers, the
+    // games and the host stay. False when the link would not start: it stays
+    // down, auto mode is off, and chat().failureReason() says why.
+    bool relink(const QString& serverPassword, const QString& accountPassword);
 
     // The player's commands.
     void newCard();

@@ -79,6 +79,9 @@ void BingoCardWindow::buildSettingsMenu() {
     AddSeparator(settings, "mnuSpace2");
     connect(AddItem(settings, "mnuRecover", tr("&Recover")), &QAction::triggered, this,
             &BingoCardWindow::recover);
+    AddSeparator(settings, "mnuSpaceChat");
+    connect(AddItem(settings, "mnuChatRoom", tr("C&hat Room…")), &QAction::triggered, this,
+            &BingoCardWindow::showChatRoomDialog);
 }
 
 void BingoCardWindow::buildGameMenu() {

@@ -4,6 +4,10 @@
 #include "ui/CalledWindow.h"
 #include "ui/CardFrame.h"
 #include "ui/CallSpeaker.h"
+#include "ui/ChatRoomConnector.h"
+#include "ui/ChatRoomDialog.h"
+#include "ui/LinkStateItem.h"
+#include "ui/PasswordStore.h"
 #include "ui/CellLabel.h"
 #include "ui/GameStatus.h"
 #include "ui/GameSelector.h"
@@ -70,6 +74,10 @@ BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     auto* statusLine = new StatusLine(this);
     setStatusBar(statusLine);
     new GameStatus(session_, *statusLine);
+    passwordStore_ = new KeychainPasswordStore(this);
+    connector_ = new ChatRoomConnector(session_, *passwordStore_, this);
+    linkState_ = new LinkStateItem(session_, *connector_, statusLine);
+    statusLine->addPermanentWidget(linkState_);
     speaker_ = new CallSpeaker(this);
     connect(&session_, &BingoSession::callTaken, speaker_, &CallSpeaker::speak);
     buildMenus();
@@ -367,6 +375,16 @@ void BingoCardWindow::bringToFront() {
     front->show();
     front->raise();
     front->activateWindow();
+}
+
+void BingoCardWindow::setPasswordStore(PasswordStore& store) {
+    passwordStore_ = &store;
+    connector_->setStore(store);
+}
+
+void BingoCardWindow::showChatRoomDialog() {
+    ChatRoomDialog dialog(*connector_, *passwordStore_, this);
+    dialog.exec();
 }
 
 void BingoCardWindow::showCalledWindow() {

@@ -14,6 +14,9 @@
 #include <QPointer>
 
 class CallSpeaker;
+class ChatRoomConnector;
+class LinkStateItem;
+class PasswordStore;
 class CalledWindow;
 class CardFrame;
 class GameSelector;
@@ -41,6 +44,11 @@ public:
     // Brings the program's window to the front: this one, or the JackPot
     // editor while it has taken this one's place.
     void bringToFront();
+
+    // The secret store the chat room's passwords are kept in; the desktop's
+    // unless a test gives another.
+    void setPasswordStore(PasswordStore& store);
+    ChatRoomConnector& chatRoomConnector() { return *connector_; }
 
 signals:
     // Every way of closing ends here, after the chat link stopped and the
@@ -87,12 +95,16 @@ private:
     QString chooseCardFile(bool forSaving);
     void showCalledWindow();
     void showJackPotEditor();
+    void showChatRoomDialog();
 
     BingoSession& session_;
     EditorWindows editors_;
     NumberMenus* numberMenus_ = nullptr;
     QPointer<CalledWindow> called_;  // created on first use
     CallSpeaker* speaker_ = nullptr;
+    PasswordStore* passwordStore_ = nullptr;
+    ChatRoomConnector* connector_ = nullptr;
+    LinkStateItem* linkState_ = nullptr;
 
     CardFrame* card_ = nullptr;
     QPushButton* clearCard_ = nullptr;

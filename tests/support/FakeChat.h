@@ -32,6 +32,8 @@ public:
     QByteArray sendStatus = "0";      // what a send answers; only "0" reaches the room
     int sendAttempts = 0;
     std::int16_t initResult = 0;      // InitDDE's answer
+    QString failureReason;            // what WadapiLastError says after a failed InitDDE
+    int inits = 0;
     QList<SentMessage> sent;          // what reached the room
     int kills = 0;
     // What WadapiRoomState answers; nullopt: the library does not offer it.
@@ -64,6 +66,7 @@ public:
     }
 
     std::int16_t init(DapiStatusCallback status, DapiTextCallback text) {
+        ++inits;
         status_ = status;
         text_ = text;
         return initResult;
@@ -118,6 +121,7 @@ public:
     }
     void DapiGetAllText(const QByteArray&) override { room_.fetch(); }
     std::optional<QByteArray> WadapiRoomState() override { return room_.roomState; }
+    QString lastFailureReason() const override { return room_.initResult == 0 ? QString() : room_.failureReason; }
     std::optional<std::int64_t> WadapiLastMessage() override {
         if (!room_.offersMessageStates) return std::nullopt;
         return room_.sendStatus == "0" ? room_.sent.size() : 0;
