@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 struct SentMessage {
     QByteArray target;
@@ -32,6 +33,8 @@ public:
     std::int16_t initResult = 0;      // InitDDE's answer
     QList<SentMessage> sent;          // what reached the room
     int kills = 0;
+    // What WadapiRoomState answers; nullopt as from a library without it.
+    std::optional<QByteArray> roomState;
 
     // The chat lines joined as the chat client joins them.
     void setLines(const QStringList& lines) { transcript = lines.join(QStringLiteral("\r\n")).toLatin1(); }
@@ -101,6 +104,7 @@ public:
         room_.communicate(target, text);
     }
     void DapiGetAllText(const QByteArray&) override { room_.fetch(); }
+    std::optional<QByteArray> WadapiRoomState() override { return room_.roomState; }
 
 private:
     FakeChatRoom& room_;
