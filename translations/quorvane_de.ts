@@ -179,6 +179,14 @@
         <source>Jack&amp;Pot Off</source>
         <translation>Jack&amp;Pot aus</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Chat</source>
+        <translation>&amp;Chat</translation>
+    </message>
 </context>
 <context>
     <name>BingoGameWindow</name>
@@ -273,6 +281,61 @@
     <message>
         <source>marked, line complete</source>
         <translation>abgestrichen, Reihe voll</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPane</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>This chat room has no channel to write in</source>
+        <translation>Dieser Chatraum hat keinen Kanal zum Schreiben</translation>
+    </message>
+    <message>
+        <source>The demo room has no channel to write in</source>
+        <translation>Der Demoraum hat keinen Kanal zum Schreiben</translation>
+    </message>
+    <message>
+        <source>A chat file has no channel to write in</source>
+        <translation>Eine Chatdatei hat keinen Kanal zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Not in a channel</source>
+        <translation>In keinem Kanal</translation>
+    </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Nachricht an %1</translation>
+    </message>
+    <message>
+        <source>private from </source>
+        <translation>privat von </translation>
+    </message>
+    <message>
+        <source>private to </source>
+        <translation>privat an </translation>
+    </message>
+    <message>
+        <source>%1 is not a command here; /me and /msg are. Start a line with // to say it with one slash.</source>
+        <translation>%1 ist hier kein Befehl; /me und /msg sind es. Eine Zeile, die mit // beginnt, wird mit einem Schrägstrich gesagt.</translation>
+    </message>
+    <message>
+        <source>%1 needs more: /me text, /msg nick text</source>
+        <translation>%1 braucht mehr: /me Text, /msg Nick Text</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room has no channel now.</source>
+        <translation>Nicht gesendet: Der Chatraum hat gerade keinen Kanal.</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room did not take the message.</source>
+        <translation>Nicht gesendet: Der Chatraum hat die Nachricht nicht angenommen.</translation>
     </message>
 </context>
 <context>

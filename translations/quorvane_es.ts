@@ -179,6 +179,14 @@
         <source>Jack&amp;Pot Off</source>
         <translation>Sin Jack&amp;Pot</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Chat</source>
+        <translation>&amp;Chat</translation>
+    </message>
 </context>
 <context>
     <name>BingoGameWindow</name>
@@ -273,6 +281,61 @@
     <message>
         <source>marked, line complete</source>
         <translation>marcado, línea completa</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPane</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>This chat room has no channel to write in</source>
+        <translation>Esta sala de chat no tiene un canal donde escribir</translation>
+    </message>
+    <message>
+        <source>The demo room has no channel to write in</source>
+        <translation>La sala de demostración no tiene un canal donde escribir</translation>
+    </message>
+    <message>
+        <source>A chat file has no channel to write in</source>
+        <translation>Un archivo de chat no tiene un canal donde escribir</translation>
+    </message>
+    <message>
+        <source>Not in a channel</source>
+        <translation>Fuera de un canal</translation>
+    </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Mensaje a %1</translation>
+    </message>
+    <message>
+        <source>private from </source>
+        <translation>privado de </translation>
+    </message>
+    <message>
+        <source>private to </source>
+        <translation>privado a </translation>
+    </message>
+    <message>
+        <source>%1 is not a command here; /me and /msg are. Start a line with // to say it with one slash.</source>
+        <translation>%1 no es una orden aquí; /me y /msg sí. Empiece una línea con // para decirla con una sola barra.</translation>
+    </message>
+    <message>
+        <source>%1 needs more: /me text, /msg nick text</source>
+        <translation>%1 necesita más: /me texto, /msg apodo texto</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room has no channel now.</source>
+        <translation>No enviado: la sala de chat no tiene canal ahora.</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room did not take the message.</source>
+        <translation>No enviado: la sala de chat no aceptó el mensaje.</translation>
     </message>
 </context>
 <context>
