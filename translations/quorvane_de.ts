@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
+        <translation>Anzei&amp;ge</translation>
     </message>
     <message>
         <source>&amp;Chat</source>

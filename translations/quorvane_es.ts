@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
+        <translation>Vi&amp;sta</translation>
     </message>
     <message>
         <source>&amp;Chat</source>
