@@ -20,6 +20,8 @@ namespace {
 // How often the input line asks whether the room has a channel: joining
 // takes seconds, and a line typed meanwhile is refused in the pane anyway.
 constexpr int kRoomCheckMs = 1000;
+// The nicks whose colours are kept; a channel with more starts the list afresh.
+constexpr qsizetype kKeptNickColours = 1000;
 
 QColor mixed(const QColor& a, const QColor& b, double share) {
     return QColor::fromRgbF(float(a.redF() * share + b.redF() * (1 - share)),
@@ -75,7 +77,9 @@ void ChatPane::hideEvent(QHideEvent* event) {
 // Colours come from the palette: a new one sets every line again.
 void ChatPane::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) showAllLines();
+    if (event->type() != QEvent::PaletteChange) return;
+    nickColours_.clear();
+    showAllLines();
 }
 
 void ChatPane::followRoom() {
@@ -138,8 +142,7 @@ void ChatPane::appendLine(QTextCursor& cursor, const ChatLine& line) {
 
     QTextCharFormat quiet;
     quiet.setForeground(palette.color(QPalette::PlaceholderText));
-    const QString time = QDateTime::fromMSecsSinceEpoch(line.seenAtMs).toString(QStringLiteral("HH:mm:ss"));
-    cursor.insertText(time + QLatin1Char(' '), quiet);
+    cursor.insertText(timeText(line.seenAtMs), quiet);
 
     QTextCharFormat text;
     text.setForeground(palette.color(QPalette::Text));
@@ -148,7 +151,7 @@ void ChatPane::appendLine(QTextCursor& cursor, const ChatLine& line) {
     const bool privateLine = line.kind == ChatLine::Kind::PrivateFrom || line.kind == ChatLine::Kind::PrivateTo;
     if (privateLine || line.kind == ChatLine::Kind::Action) text.setFontItalic(true);
     QTextCharFormat nick = text;
-    nick.setForeground(NickColour(line.nick, ground));
+    nick.setForeground(nickColour(line.nick));
     nick.setFontWeight(QFont::Bold);
 
     switch (line.kind) {
@@ -170,6 +173,24 @@ void ChatPane::appendLine(QTextCursor& cursor, const ChatLine& line) {
         break;
     case ChatLine::Kind::Other: cursor.insertText(line.text, quiet); break;
     }
+}
+
+QColor ChatPane::nickColour(const QString& nick) {
+    if (const auto known = nickColours_.constFind(nick); known != nickColours_.cend()) return *known;
+    if (nickColours_.size() >= kKeptNickColours) nickColours_.clear();
+    const QColor colour = NickColour(nick, view_->palette().color(QPalette::Base));
+    nickColours_.insert(nick, colour);
+    return colour;
+}
+
+// The time stamp with the blank after it.
+const QString& ChatPane::timeText(qint64 ms) {
+    const qint64 second = ms / 1000;
+    if (second != stampSecond_) {
+        stampSecond_ = second;
+        stampText_ = QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss "));
+    }
+    return stampText_;
 }
 
 // A word from the program itself, not from the chat.

@@ -8,6 +8,8 @@
 
 #include "chat/ChatLines.h"
 
+#include <QColor>
+#include <QHash>
 #include <QWidget>
 
 class BingoSession;
@@ -35,6 +37,8 @@ private:
     void showAllLines();
     void appendLine(QTextCursor& cursor, const ChatLine& line);
     void appendNote(const QString& text);
+    QColor nickColour(const QString& nick);
+    const QString& timeText(qint64 ms);
     void send();
     void tellResult(ChatSendResult result, const QString& typed);
 
@@ -44,4 +48,9 @@ private:
     // Asks the room now and then whether it has a channel.
     QTimer* roomTimer_ = nullptr;
     bool behind_ = false;  // lines came while the pane was hidden
+    // A busy channel says a line every millisecond: each nick's colour and
+    // each second's time stamp are worked out once, not once a line.
+    QHash<QString, QColor> nickColours_;
+    qint64 stampSecond_ = -1;
+    QString stampText_;
 };
