@@ -1,4 +1,4 @@
-"""CPU of the real program beside irssi in the same busy IRC channel.
+"""CPU and memory of the real program beside irssi in the same busy IRC channel.
 
 Runs Debian's ngircd on a free loopback port (scripts/ircroom.py), Debian's
 irssi on a terminal of its own, joined to #bingo, and the real Quorvane in
@@ -10,16 +10,27 @@ is won) at 10, 100 and 1,000 lines a second, each rate for --seconds, the
 rates up and then down again, so load that drifts over the run falls on
 both orders. Over each window the CPU time of both programs is read from
 /proc (utime + stime) and printed as a share of one core, with the lines a
-listening client saw arrive, which says what rate the server relayed.
+listening client saw arrive, which says what rate the server relayed; at its
+end their resident memory (VmRSS), and then, while the channel is still as
+busy, the time the window takes to answer a click on its "Settings" menu
+(--clicks times; the click leaves this process through XTest, the menu's
+showing is read through the accessibility interface, as
+scripts/measure_hostile.py does).
+
+The chat pane shows beside the card, as it does in an IRC room by default;
+--no-pane hides it through the player's preferences, for the figures of the
+card alone.
 
 Then the quiet case: the caller says --history lines as fast as the server
 takes them and falls silent; Quorvane's CPU is read once as it is, and once
 after a claim by hand to the caller, who never answers, so the program waits
 for a reply over the whole quiet history.
 
-Targets (issue 19): Quorvane at most 2x, 1.2x and 1.2x irssi's CPU at 10,
-100 and 1,000 lines a second; at most 5 % of a core over the quiet history,
-waiting for a reply or not.
+Targets: with the chat pane shown (issue 17), Quorvane at most 1.5x irssi's
+CPU at 100 and 1,000 lines a second and every menu click answered within
+50 ms; without it (issue 19), at most 2x, 1.2x and 1.2x irssi's CPU at 10,
+100 and 1,000 lines a second; either way at most 5 % of a core over the
+quiet history, waiting for a reply or not.
 
 Run with Debian's /usr/bin/python3 (it has the accessibility bindings); it
 starts itself again on an X display and in a D-Bus session of its own.
@@ -48,6 +59,7 @@ sys.path.insert(0, str(HERE))
 import player  # noqa: E402
 from ircroom import LOOPBACK, Ngircd  # noqa: E402
 from measure_common import Sandbox, cpu_seconds, load_line, program_folder  # noqa: E402
+from measure_hostile import PointerClicks, click_answer_ms, resident_kb  # noqa: E402
 from player import Player, Program, text_of, wait_until  # noqa: E402
 
 CHANNEL = "#bingo"
@@ -56,6 +68,8 @@ PLAYER = "Lucky"
 WATCHER = "watcher"
 RATES = (10, 100, 1000)
 TARGETS = {10: 2.0, 100: 1.2, 1000: 1.2}
+PANE_TARGETS = {10: None, 100: 1.5, 1000: 1.5}
+CLICK_TARGET_MS = 50.0
 QUIET_TARGET = 5.0
 SENDERS = 4  # the caller's lines go out over this many connections
 SPEAKERS = ("Maggie", "Rob", "Dora", "Sue", "Ken", "Pat", "Lulu_77", "Bert")
@@ -83,6 +97,8 @@ def parse_arguments():
     parser.add_argument("--history", type=int, default=100_000, help="lines of quiet history (100000)")
     parser.add_argument("--program-folder", help="folder of quorvane and libwadapi.so "
                         "(default: build/bench/bin, else build/default/bin)")
+    parser.add_argument("--clicks", type=int, default=3, help="menu clicks after each window (3)")
+    parser.add_argument("--no-pane", action="store_true", help="the card alone, the chat pane hidden")
     return parser.parse_args()
 
 
@@ -261,10 +277,19 @@ def main():
         env = sandbox.environment()
         env.update(WADAPI_ROOM="irc", WADAPI_ECHO="0", WADAPI_IRC_URL=f"irc://{LOOPBACK}:{server.port}/{CHANNEL}",
                    WADAPI_IRC_NICK=PLAYER, XDG_CONFIG_HOME=str(sandbox.root / "config"))
+        if options.no_pane:
+            preferences = sandbox.root / "config" / "quorvane"
+            preferences.mkdir(parents=True, exist_ok=True)
+            (preferences / "quorvane.conf").write_text("[window]\nchatShown=false\n", encoding="ascii")
         program = Program([sandbox.program], cwd=sandbox.bin, env=env).start()
         me = Player(program)
         me.attach(timeout=60)
         me.window("Bingo Card", timeout=60)
+        pane_shown = bool(me.find_all("text", name="Chat"))
+        print(f"chat pane {'shown' if pane_shown else 'hidden'}", flush=True)
+        if pane_shown == options.no_pane:
+            raise RuntimeError("the chat pane is not as asked")
+        pointer = PointerClicks()
         in_channel(server.port, PLAYER)
         caller = Caller(server.port)
         listener = IrcClient(server.port, "listener")
@@ -276,16 +301,21 @@ def main():
         pids = [program.pid, irssi.pid]
         results = {rate: [] for rate in RATES}
         for rate in RATES + tuple(reversed(RATES)):
-            speaker = threading.Thread(target=caller.speak, args=(rate, options.seconds + 1.5))
+            # The clicks come after the CPU window, while the channel is as busy.
+            speaker = threading.Thread(target=caller.speak,
+                                       args=(rate, options.seconds + 1.5 + options.clicks * 0.6))
             speaker.start()
             time.sleep(1)
             seen, since = listener.received, time.monotonic()
             quorvane, watcher = cpu_over(pids, options.seconds)
             relayed = (listener.received - seen) / (time.monotonic() - since)
+            memory = [resident_kb(pid) for pid in pids]
+            clicks = [click_answer_ms(me, pointer) for _ in range(options.clicks)]
             speaker.join()
-            results[rate].append((quorvane, watcher))
-            print(f"{rate:>5} lines/s (relayed {relayed:7.1f}/s): Quorvane {quorvane:5.1f} %, "
-                  f"irssi {watcher:5.1f} %", flush=True)
+            results[rate].append((quorvane, watcher, memory[0], memory[1], clicks))
+            print(f"{rate:>5} lines/s (relayed {relayed:7.1f}/s): Quorvane {quorvane:5.1f} % "
+                  f"{memory[0] / 1024:6.1f} MiB, irssi {watcher:5.1f} % {memory[1] / 1024:6.1f} MiB, "
+                  f"menu click answered in {', '.join(f'{ms:.0f}' for ms in clicks)} ms", flush=True)
             time.sleep(1)
         called = text_of(me.label_beside("Numbers Called"))
         print(f"numbers the polls took: {called}")
@@ -310,14 +340,24 @@ def main():
         server.stop()
         sandbox.remove()
 
-    print("\nCPU as a share of one core, mean of the up and down windows:")
-    print(f"{'lines/s':>8} {'Quorvane':>9} {'irssi':>7} {'ratio':>6} {'target':>7}")
+    targets = TARGETS if options.no_pane else PANE_TARGETS
+    print(f"\nWith the chat pane {'hidden' if options.no_pane else 'shown'}. CPU as a share of one core and "
+          "resident memory, mean of the up and down windows; the slowest menu click:")
+    print(f"{'lines/s':>8} {'Quorvane':>9} {'irssi':>7} {'ratio':>6} {'target':>7} "
+          f"{'RSS Q':>9} {'RSS irssi':>9} {'ratio':>6} {'click':>7}")
     for rate in RATES:
-        quorvane = statistics.mean(q for q, _ in results[rate])
-        watcher = statistics.mean(w for _, w in results[rate])
+        quorvane = statistics.mean(r[0] for r in results[rate])
+        watcher = statistics.mean(r[1] for r in results[rate])
+        rss = statistics.mean(r[2] for r in results[rate]) / 1024
+        rss_irssi = statistics.mean(r[3] for r in results[rate]) / 1024
+        slowest = max((ms for r in results[rate] for ms in r[4]), default=0.0)
         ratio = quorvane / watcher if watcher > 0 else float("inf")
-        verdict = "ok" if ratio <= TARGETS[rate] else "MISSED"
-        print(f"{rate:>8} {quorvane:>8.1f}% {watcher:>6.1f}% {ratio:>6.2f} {TARGETS[rate]:>6.1f}x {verdict}")
+        target = targets[rate]
+        verdict = "-" if target is None else "ok" if ratio <= target else "MISSED"
+        click_verdict = "" if options.no_pane else " ok" if slowest <= CLICK_TARGET_MS else " MISSED"
+        target_text = "-" if target is None else f"{target:.1f}x"
+        print(f"{rate:>8} {quorvane:>8.1f}% {watcher:>6.1f}% {ratio:>6.2f} {target_text:>7} {verdict:<6} "
+              f"{rss:>6.1f}MiB {rss_irssi:>6.1f}MiB {rss / rss_irssi:>6.2f} {slowest:>5.0f}ms{click_verdict}")
     for name, value in (("quiet", quiet), ("quiet, waiting for a reply", waiting)):
         verdict = "ok" if value <= QUIET_TARGET else "MISSED"
         print(f"{options.history} lines of history, {name}: Quorvane {value:.1f} % "

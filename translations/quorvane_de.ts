@@ -183,6 +183,14 @@
         <source>C&amp;hat Room…</source>
         <translation>Chat-&amp;Raum…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Anzei&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Chat</source>
+        <translation>&amp;Chat</translation>
+    </message>
 </context>
 <context>
     <name>BingoGameWindow</name>
@@ -483,6 +491,61 @@
     <message>
         <source>The password could not be kept in the secret store: %1</source>
         <translation>Das Passwort konnte nicht im Passwortspeicher abgelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPane</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>This chat room has no channel to write in</source>
+        <translation>Dieser Chatraum hat keinen Kanal zum Schreiben</translation>
+    </message>
+    <message>
+        <source>The demo room has no channel to write in</source>
+        <translation>Der Demoraum hat keinen Kanal zum Schreiben</translation>
+    </message>
+    <message>
+        <source>A chat file has no channel to write in</source>
+        <translation>Eine Chatdatei hat keinen Kanal zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Not in a channel</source>
+        <translation>In keinem Kanal</translation>
+    </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Nachricht an %1</translation>
+    </message>
+    <message>
+        <source>private from </source>
+        <translation>privat von </translation>
+    </message>
+    <message>
+        <source>private to </source>
+        <translation>privat an </translation>
+    </message>
+    <message>
+        <source>%1 is not a command here; /me and /msg are. Start a line with // to say it with one slash.</source>
+        <translation>%1 ist hier kein Befehl; /me und /msg sind es. Eine Zeile, die mit // beginnt, wird mit einem Schrägstrich gesagt.</translation>
+    </message>
+    <message>
+        <source>%1 needs more: /me text, /msg nick text</source>
+        <translation>%1 braucht mehr: /me Text, /msg Nick Text</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room has no channel now.</source>
+        <translation>Nicht gesendet: Der Chatraum hat gerade keinen Kanal.</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room did not take the message.</source>
+        <translation>Nicht gesendet: Der Chatraum hat die Nachricht nicht angenommen.</translation>
     </message>
 </context>
 <context>

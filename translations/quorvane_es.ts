@@ -183,6 +183,14 @@
         <source>C&amp;hat Room…</source>
         <translation>Sala de &amp;chat…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Vi&amp;sta</translation>
+    </message>
+    <message>
+        <source>&amp;Chat</source>
+        <translation>&amp;Chat</translation>
+    </message>
 </context>
 <context>
     <name>BingoGameWindow</name>
@@ -483,6 +491,61 @@
     <message>
         <source>The password could not be kept in the secret store: %1</source>
         <translation>No se pudo guardar la contraseña en el almacén de secretos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPane</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>This chat room has no channel to write in</source>
+        <translation>Esta sala de chat no tiene un canal donde escribir</translation>
+    </message>
+    <message>
+        <source>The demo room has no channel to write in</source>
+        <translation>La sala de demostración no tiene un canal donde escribir</translation>
+    </message>
+    <message>
+        <source>A chat file has no channel to write in</source>
+        <translation>Un archivo de chat no tiene un canal donde escribir</translation>
+    </message>
+    <message>
+        <source>Not in a channel</source>
+        <translation>Fuera de un canal</translation>
+    </message>
+    <message>
+        <source>Message to %1</source>
+        <translation>Mensaje a %1</translation>
+    </message>
+    <message>
+        <source>private from </source>
+        <translation>privado de </translation>
+    </message>
+    <message>
+        <source>private to </source>
+        <translation>privado a </translation>
+    </message>
+    <message>
+        <source>%1 is not a command here; /me and /msg are. Start a line with // to say it with one slash.</source>
+        <translation>%1 no es una orden aquí; /me y /msg sí. Empiece una línea con // para decirla con una sola barra.</translation>
+    </message>
+    <message>
+        <source>%1 needs more: /me text, /msg nick text</source>
+        <translation>%1 necesita más: /me texto, /msg apodo texto</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room has no channel now.</source>
+        <translation>No enviado: la sala de chat no tiene canal ahora.</translation>
+    </message>
+    <message>
+        <source>Not sent: the chat room did not take the message.</source>
+        <translation>No enviado: la sala de chat no aceptó el mensaje.</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,21 @@
 #include "games/BingoGameEditor.h"
 #include "games/JackPotGameEditor.h"
 #include "games/LoadGameNames.h"
+#include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/Timers.h"
 #include "storage/CardFile.h"
 #include "storage/RecoveryFiles.h"
 #include "wincheck/LineOverlays.h"
+
+namespace {
+
+const Clock& systemClock() {
+    static const SystemClock clock;
+    return clock;
+}
+
+}  // namespace
 
 BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& timers,
                            RandomSource& random, QString folder, QObject* parent)
@@ -27,10 +37,13 @@ BingoSession::BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& ti
       previewTimer_(timers.createTimer()),
       claimWaitTimer_(timers.createTimer()),
       hostRetryTimer_(timers.createTimer()),
-      sendWatchTimer_(timers.createTimer()) {
+      sendWatchTimer_(timers.createTimer()),
+      chatWatchTimer_(timers.createTimer()),
+      clock_(&systemClock()) {
     pollTimer_->onTimeout = [this] { PollCycle(); };
     previewTimer_->onTimeout = [this] { showNextOrientation(); };
     claimWaitTimer_->onTimeout = [this] { claimWaitTimer_->stop(); };
+    chatWatchTimer_->onTimeout = [this] { watchChat(); };
     hostRetryTimer_->onTimeout = [this] {
         hostRetryTimer_->stop();
         searchHost(true);
@@ -104,6 +117,7 @@ void BingoSession::shutDown() {
     claimWaitTimer_->stop();
     hostRetryTimer_->stop();
     sendWatchTimer_->stop();
+    chatWatchTimer_->stop();
     chat_->stop();
 }
 

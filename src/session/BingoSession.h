@@ -13,6 +13,7 @@
 #include "card/EntryMenus.h"
 #include "card/ManualEntry.h"
 #include "card/NumberPools.h"
+#include "chat/ChatLines.h"
 #include "chat/HostGameStart.h"
 #include "chat/HostReply.h"
 #include "chat/LinkStatus.h"
@@ -35,6 +36,7 @@
 
 class BingoGameEditor;
 class CallRegistry;
+class Clock;
 class ChatLibrary;
 class ChatLink;
 class GameEditorBase;
@@ -47,6 +49,9 @@ struct ChatScan;
 
 // What the window has to tell the player after a command.
 enum class Notice { None, PleaseGetHost };
+
+// What became of a line typed into the chat pane.
+enum class ChatSendResult { Sent, Nothing, NoChannel, UnknownCommand, MissingText, NotSent };
 
 struct FileOutcome {
     bool ok = true;
@@ -64,6 +69,9 @@ public:
     // Messages followed while they wait; an older one beyond is no longer
     // followed (it stays in the library's own bounded queue).
     static constexpr qsizetype MaxWaitingMessages = 32;
+    // How often a watched chat is read while auto mode is off: often enough
+    // that a line seems to show as it is said, rarely enough to cost nothing.
+    static constexpr int ChatWatchIntervalMs = 250;
 
     BingoSession(std::unique_ptr<ChatLibrary> library, TimerSource& timers, RandomSource& random,
                  QString folder, QObject* parent = nullptr);
@@ -162,6 +170,18 @@ public:
     void SelectBingoGame(int position);
     void SelectJackPotGame(int position);
 
+    // The chat as the chat pane shows it, read on every fetch; the clock
+    // stamps its lines (the system's until another is given).
+    const ChatLines& chatLines() const { return chatLines_; }
+    void useClock(const Clock& clock) { clock_ = &clock; }
+    // While watched, the chat is read on a slow tick even with auto mode
+    // off, so the chat pane (and what the room is doing) keeps moving.
+    void setChatWatched(bool watched);
+    // A line the player typed into the chat pane: plain text and "/me" to
+    // the channel, "/msg nick text" to nick. Nothing goes out without a
+    // channel, nor for a command this program does not know.
+    ChatSendResult sendChatInput(const QString& typed);
+
     // Files.
     FileOutcome saveCard(const QString& path);
     FileOutcome loadCard(const QString& path);
@@ -180,9 +200,13 @@ signals:
     void notice(const SessionNotice& notice);
     // A new number was called and marked; for reading calls aloud.
     void callTaken(int number);
+    // The chat pane's lines changed as `update` says.
+    void chatLinesChanged(const ChatLines::Update& update);
 
 private:
     LinkStatus fetchChat();
+    void takeChatLines();
+    void watchChat();
     std::optional<ChatScan> fetchAndScan();
     bool readChat();
     void searchHost(bool retrying);
@@ -247,6 +271,11 @@ private:
     // Runs while a message waits in the chat library's queue.
     std::unique_ptr<Timer> sendWatchTimer_;
     QList<WaitingMessage> waiting_;  // oldest first
+
+    // Reads the chat while it is watched and auto mode is off.
+    std::unique_ptr<Timer> chatWatchTimer_;
+    ChatLines chatLines_;
+    const Clock* clock_;
 
     std::optional<BingoGameInPlay> bingoGame_;
     std::optional<JackPotGameInPlay> jackPotGame_;

@@ -11,9 +11,13 @@
 #include "platform/Timers.h"
 #include "wincheck/LineOverlays.h"
 
+// Every fetch also brings the chat pane's lines up to date, from the bytes
+// the chat gained alone.
 LinkStatus BingoSession::fetchChat() {
     chat_->ClearTranscript();
-    return chat_->FetchAllText();
+    const LinkStatus fetched = chat_->FetchAllText();
+    if (fetched == LinkStatus::Done) takeChatLines();
+    return fetched;
 }
 
 // Nothing when the chat is empty or the fetch failed; the next command or

@@ -1,4 +1,4 @@
-// The main window's menu bar (File, Settings, Game, Help) and the card-file
+// The main window's menu bar (File, View, Settings, Game, Help) and the card-file
 // commands of the File menu.
 
 #include "ui/BingoCardWindow.h"
@@ -35,6 +35,7 @@ void AddSeparator(QMenu* menu, const char* name) {
 
 void BingoCardWindow::buildMenus() {
     buildFileMenu();
+    buildViewMenu();
     buildSettingsMenu();
     buildGameMenu();
     buildHelpMenu();
@@ -49,6 +50,17 @@ void BingoCardWindow::buildFileMenu() {
     AddSeparator(file, "mnuSpace");
     connect(AddItem(file, "mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);
+}
+
+// The choice is the player's from the first click on, kept between runs.
+void BingoCardWindow::buildViewMenu() {
+    QMenu* view = AddMenu(menuBar(), "mnuView", tr("&View"));
+    chatMenu_ = AddItem(view, "mnuChat", tr("&Chat"));
+    chatMenu_->setCheckable(true);
+    connect(chatMenu_, &QAction::triggered, this, [this](bool checked) {
+        chatShownChoice_ = checked;
+        showChatPane(checked);
+    });
 }
 
 // The two check marks follow the session: a trigger asks for the change and

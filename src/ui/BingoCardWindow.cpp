@@ -1,9 +1,11 @@
 #include "ui/BingoCardWindow.h"
 
 #include "chat/CallRegistry.h"
+#include "chat/ChatLink.h"
 #include "ui/CalledWindow.h"
 #include "ui/CardFrame.h"
 #include "ui/CallSpeaker.h"
+#include "ui/ChatPane.h"
 #include "ui/ChatRoomConnector.h"
 #include "ui/ChatRoomDialog.h"
 #include "ui/LinkStateItem.h"
@@ -52,8 +54,8 @@ void MakeTaller(QPushButton* button, double ratio) {
 }  // namespace
 
 // The card with the game selectors and the host below it on the left, the
-// command buttons on the right, the counters along the bottom and a status
-// line under everything.
+// command buttons on the right, the counters along the bottom, the chat pane
+// beside them all and a status line under everything.
 BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("BingoCard"));
@@ -69,7 +71,10 @@ BingoCardWindow::BingoCardWindow(BingoSession& session, QWidget* parent)
     layout->addLayout(left, 0, 0);
     layout->addLayout(addButtons(client), 0, 1);
     layout->addLayout(addCounters(client), 1, 0, 1, 2);
+    chatPane_ = new ChatPane(session_, client);
+    layout->addWidget(chatPane_, 0, 2, 2, 1);
     layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(2, 1);
     layout->setRowStretch(0, 1);
     auto* statusLine = new StatusLine(this);
     setStatusBar(statusLine);
@@ -291,13 +296,22 @@ void BingoCardWindow::restoreSettings() {
         session_.setHostText(settings.host);
     lastBingoGame_ = settings.bingoGame;
     lastJackPotGame_ = settings.jackPotGame;
+    chatShownChoice_ = settings.chatShown;
+    const std::optional<ChatRoomState> room = session_.chat().roomState();
+    const bool ircRoom = room && room->kind != ChatRoomState::Kind::Demo && room->kind != ChatRoomState::Kind::File;
+    showChatPane(chatShownChoice_.value_or(ircRoom));
+}
+
+void BingoCardWindow::showChatPane(bool shown) {
+    chatPane_->setVisible(shown);
+    if (chatMenu_->isChecked() != shown) chatMenu_->setChecked(shown);
 }
 
 void BingoCardWindow::saveSettings() {
     const MainWindowValues& v = session_.state().values();
     QSettings store = OpenPlayerSettingsStore();
     SavePlayerSettings(store, {saveGeometry(), v.stayOnTop, readCalls_->isChecked(), v.host,
-                               lastBingoGame_, lastJackPotGame_});
+                               lastBingoGame_, lastJackPotGame_, chatShownChoice_});
 }
 
 // A name still in a selector's list is chosen from it, as a click would; a

@@ -19,6 +19,7 @@ class LinkStateItem;
 class PasswordStore;
 class CalledWindow;
 class CardFrame;
+class ChatPane;
 class GameSelector;
 class NumberMenus;
 class QAction;
@@ -73,6 +74,7 @@ private:
     void buildMenus();
     void buildFileMenu();
     void buildSettingsMenu();
+    void buildViewMenu();
     void buildGameMenu();
     void buildHelpMenu();
     void showAbout();
@@ -81,6 +83,7 @@ private:
     void showState();
     void showCounters();
     void followStayOnTop();
+    void showChatPane(bool shown);
     void restoreSettings();
     void saveSettings();
 
@@ -126,6 +129,10 @@ private:
     QAction* stayOnTop_ = nullptr;
     QAction* autoMenu_ = nullptr;
     QAction* readCalls_ = nullptr;
+    ChatPane* chatPane_ = nullptr;
+    QAction* chatMenu_ = nullptr;
+    // View > Chat as the player chose it; none: shown in an IRC room.
+    std::optional<bool> chatShownChoice_;
 
     // The games last chosen (a win puts the selectors back to "<Select One>"),
     // kept for the next run.

@@ -10,6 +10,7 @@ const QString kReadCallsAloud = QStringLiteral("play/readCallsAloud");
 const QString kHost = QStringLiteral("play/host");
 const QString kBingoGame = QStringLiteral("play/bingoGame");
 const QString kJackPotGame = QStringLiteral("play/jackPotGame");
+const QString kChatShown = QStringLiteral("window/chatShown");
 
 // A value that is not of the expected type (a hand-edited file) counts as
 // missing.
@@ -46,6 +47,11 @@ PlayerSettings LoadPlayerSettings(QSettings& store) {
     settings.host = ReadName(store, kHost);
     settings.bingoGame = ReadName(store, kBingoGame);
     settings.jackPotGame = ReadName(store, kJackPotGame);
+    // Only a real true or false reads the same whatever the fallback.
+    if (store.contains(kChatShown)) {
+        const bool shown = ReadBool(store, kChatShown, true);
+        if (ReadBool(store, kChatShown, false) == shown) settings.chatShown = shown;
+    }
     return settings;
 }
 
@@ -56,5 +62,9 @@ void SavePlayerSettings(QSettings& store, const PlayerSettings& settings) {
     store.setValue(kHost, settings.host);
     store.setValue(kBingoGame, settings.bingoGame);
     store.setValue(kJackPotGame, settings.jackPotGame);
+    if (settings.chatShown)
+        store.setValue(kChatShown, *settings.chatShown);
+    else
+        store.remove(kChatShown);
     store.sync();
 }

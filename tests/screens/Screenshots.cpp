@@ -3,7 +3,9 @@
 // the real program's windows offscreen over the chat library's file room
 // (the caller sets WADAPI_ROOM=file and a transcript in which a host has
 // called some numbers), picks a game, gets the numbers and grabs each
-// window into a PNG.
+// window into a PNG. The main window shows the chat pane as in an IRC
+// channel (the room says it is in #bingo as LuckyLou), its lines stamped by
+// a fixed clock.
 //
 //   quorvane_screenshots <program folder> <output folder> light|dark
 //
@@ -12,6 +14,7 @@
 
 #include "../ui/Palettes.h"
 #include "chat/WadapiLibrary.h"
+#include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/Timers.h"
 #include "session/BingoSession.h"
@@ -23,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -45,6 +49,35 @@ bool Save(QWidget* window, const QDir& out, const QString& name) {
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
 }
+
+// 20:15 on the first of the year, in whatever zone the caller runs in.
+struct EveningClock : Clock {
+    qint64 nowMs() const override {
+        return QDateTime(QDate(2026, 1, 1), QTime(20, 15, 0)).toMSecsSinceEpoch();
+    }
+};
+
+// The file room's text and sends, with the room in a channel as an IRC
+// room would be, so the pane shows as it does there.
+class InChannel : public ChatLibrary {
+public:
+    explicit InChannel(const QString& folder) : room_(folder) {}
+    std::int16_t InitDDE(const QByteArray& appName, DapiStatusCallback status, DapiMessageCallback message,
+                         DapiTextCallback text) override {
+        return room_.InitDDE(appName, status, message, text);
+    }
+    void KillDDE() override { room_.KillDDE(); }
+    void DapiRegister(const QByteArray& appName) override { room_.DapiRegister(appName); }
+    void DapiCommunicate(const QByteArray& appName, std::int16_t command, const QByteArray& target,
+                         const QByteArray& text) override {
+        room_.DapiCommunicate(appName, command, target, text);
+    }
+    void DapiGetAllText(const QByteArray& appName) override { room_.DapiGetAllText(appName); }
+    std::optional<QByteArray> WadapiRoomState() override { return QByteArray("joined\t#bingo\tLuckyLou"); }
+
+private:
+    WadapiLibrary room_;
+};
 
 void Trigger(QMainWindow& window, const char* item) {
     if (auto* action = window.menuBar()->findChild<QAction*>(QString::fromLatin1(item))) action->trigger();
@@ -82,14 +115,17 @@ int main(int argc, char** argv) {
     QtTimerSource timers;
     // A fixed deal: the pictures change only when the windows do.
     SeededRandom random(1887);
-    BingoSession session(std::make_unique<WadapiLibrary>(programFolder), timers, random, programFolder);
+    BingoSession session(std::make_unique<InChannel>(programFolder), timers, random, programFolder);
     if (!session.startUp()) {
         std::fprintf(stderr, "the chat library did not start\n");
         return 1;
     }
+    const EveningClock clock;
+    session.useClock(clock);
     BingoCardWindow window(session);
     window.setEditorWindows(MakeEditorWindows(session, &window));
     window.show();
+    window.resize(window.sizeHint().width() * 5 / 3, window.sizeHint().height());
     PlayALittle(window);
 
     bool saved = Save(&window, out, QStringLiteral("main"));

@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, TheCardGrowsWithTheWindow) {
     EXPECT_TRUE(LeftOf(cell(0), cell(5)));
 }
 
-TEST_F(MainWindowTest, MenuBarHoldsFileSettingsGameAndHelpInOrder) {
+TEST_F(MainWindowTest, MenuBarHoldsFileViewSettingsGameAndHelpInOrder) {
     struct MenuCase {
         const char* menu;
         const char* title;
@@ -150,6 +150,7 @@ TEST_F(MainWindowTest, MenuBarHoldsFileSettingsGameAndHelpInOrder) {
         {"mnuFile",
          "File",
          {"mnuSave Save Card", "mnuLoad Load Card", "mnuSpace -", "mnuExit Exit"}},
+        {"mnuView", "View", {"mnuChat Chat"}},
         {"mnuSettings",
          "Settings",
          {"mnuStay Stay On Top", "mnuSetSpace -", "mnuAuto Auto Get Numbers",
@@ -163,7 +164,7 @@ TEST_F(MainWindowTest, MenuBarHoldsFileSettingsGameAndHelpInOrder) {
     };
     QStringList bar;
     for (QAction* action : window->menuBar()->actions()) bar << WithoutMnemonic(action->text());
-    EXPECT_EQ(bar, (QStringList{"File", "Settings", "Game", "Help"}));
+    EXPECT_EQ(bar, (QStringList{"File", "View", "Settings", "Game", "Help"}));
     for (const MenuCase& m : menus) {
         SCOPED_TRACE(m.menu);
         auto* menu = window->menuBar()->findChild<QMenu*>(m.menu);
@@ -178,6 +179,7 @@ TEST_F(MainWindowTest, MenuBarHoldsFileSettingsGameAndHelpInOrder) {
     }
     EXPECT_TRUE(menuItem("mnuStay")->isCheckable());
     EXPECT_TRUE(menuItem("mnuAuto")->isCheckable());
+    EXPECT_TRUE(menuItem("mnuChat")->isCheckable());
 }
 
 TEST_F(MainWindowTest, NumberMenusArePopUpsOutsideTheMenuBar) {

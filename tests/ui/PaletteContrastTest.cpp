@@ -8,6 +8,7 @@
 #include "ui/CalledWindow.h"
 #include "ui/Colours.h"
 #include "ui/GameEditorWindows.h"
+#include "ui/NickColours.h"
 
 #include <QApplication>
 
@@ -91,6 +92,16 @@ TEST_P(Contrast, GameColoursStayAndBlankCellsFollowThePalette) {
     EXPECT_EQ(blank->fillColour(), QColor(0, 255, 0));
     blank->setBackground(colours::LightCyan);
     EXPECT_EQ(blank->fillColour(), QColor(0x80, 0xFF, 0xFF));
+}
+
+// The chat pane gives every nick a colour of its own; each one must read on
+// the pane's ground as well as the card's numbers do.
+TEST_P(Contrast, EveryNickReadsOnTheChatPanesGround) {
+    const QColor ground = GetParam().palette().color(QPalette::Base);
+    for (int i = 0; i < 1000; ++i) {
+        const QString nick = QStringLiteral("player%1").arg(i);
+        EXPECT_GE(ContrastOf(NickColour(nick, ground), ground), 4.5) << nick.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fusion, Contrast,

@@ -66,7 +66,7 @@ TEST_F(PlayerSettingsTest, ADamagedSettingsFileGivesTheDefaults) {
     window->close();
     QFile file(folder.path() + "/settings/quorvane/quorvane.conf");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[window]\ngeometry=\x01\x02garbage\nstayOnTop=purple\n[play]\nhost=");
+    file.write("[window]\ngeometry=\x01\x02garbage\nstayOnTop=purple\nchatShown=maybe\n[play]\nhost=");
     file.write(QByteArray(5000, 'h'));
     file.write("\nbingoGame=\xff\xfe\n");
     file.close();
@@ -75,6 +75,7 @@ TEST_F(PlayerSettingsTest, ADamagedSettingsFileGivesTheDefaults) {
     const PlayerSettings read = LoadPlayerSettings(store);
     EXPECT_TRUE(read.stayOnTop);
     EXPECT_FALSE(read.readCallsAloud);
+    EXPECT_FALSE(read.chatShown.has_value());  // no choice made: the room decides
     EXPECT_EQ(read.host, QString());
     restart();
     EXPECT_TRUE(window->isVisible());
