@@ -40,6 +40,8 @@ ChatRoomDialog::ChatRoomDialog(ChatRoomConnector& connector, PasswordStore& stor
     setObjectName(QStringLiteral("ChatRoom"));
     setWindowTitle(tr("Chat Room"));
     auto* column = new QVBoxLayout(this);
+    // Wrapped notes need their height for the width they are given.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
 
     demo_ = new QRadioButton(tr("&Demo room"), this);
     demo_->setObjectName(QStringLiteral("optDemoRoom"));
@@ -88,7 +90,6 @@ ChatRoomDialog::ChatRoomDialog(ChatRoomConnector& connector, PasswordStore& stor
     auto* warning = new QLabel(tr("Warning: without TLS, anyone on the way to the server can read the password."),
                                ircFields_);
     warning->setObjectName(QStringLiteral("lblPlainPasswordWarning"));
-    warning->setWordWrap(true);
     form_->addRow(warning);
     column->addWidget(ircFields_);
 
