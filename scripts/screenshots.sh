@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of every window mid-game, in the light and the dark Fusion
 # palette at scales 1, 1.5 and 2, in English into build/screenshots/ and in
-# German into build/screenshots/de/; the two English ones at scale 1.5 that
+# German and Spanish into build/screenshots/de/ and es/ (the Chat Room dialog
+# with an IRC room's settings among them); the two English ones at scale 1.5 that
 # the README shows go to docs/.
 #
 #   ./scripts/screenshots.sh
@@ -26,9 +27,13 @@ cp "$root"/build/default/bin/{libwadapi.so,Quorvane.bak,JackPotCrd.bak} "$work"/
   done
 } > "$work/transcript.txt"
 
-export QT_QPA_PLATFORM=offscreen WADAPI_ROOM=file WADAPI_TRANSCRIPT=$work/transcript.txt
+mkdir -p "$work/config/quorvane"
+printf 'WADAPI_ROOM = irc\nWADAPI_IRC_URL = ircs://irc.example.net:6697/#bingo\nWADAPI_IRC_NICK = LuckyLou\n' \
+  > "$work/config/quorvane/wadapi.conf"
+
+export QT_QPA_PLATFORM=offscreen WADAPI_ROOM=file WADAPI_TRANSCRIPT=$work/transcript.txt XDG_CONFIG_HOME=$work/config
 shots=$root/build/screenshots
-for language in en de; do
+for language in en de es; do
   folder=$shots
   [ "$language" = en ] || folder=$shots/$language
   for scale in 1 1.5 2; do
