@@ -1,6 +1,7 @@
 #include "ui/ChatRoomDialog.h"
 
 #include "ui/ChatRoomConnector.h"
+#include "ui/ControlNames.h"
 #include "ui/Messages.h"
 #include "ui/PasswordStore.h"
 
@@ -37,7 +38,7 @@ ChatLink::PasswordKind otherKind(ChatLink::PasswordKind kind) {
 
 ChatRoomDialog::ChatRoomDialog(ChatRoomConnector& connector, PasswordStore& store, QWidget* parent)
     : QDialog(parent), connector_(connector), store_(store) {
-    setObjectName(QStringLiteral("ChatRoom"));
+    setObjectName(QString::fromLatin1(chatroomnames::Dialog));
     setWindowTitle(tr("Chat Room"));
     auto* column = new QVBoxLayout(this);
     // Wrapped notes need their height for the width they are given.

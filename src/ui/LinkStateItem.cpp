@@ -4,6 +4,7 @@
 #include "chat/ChatRoomSettings.h"
 #include "session/BingoSession.h"
 #include "ui/ChatRoomConnector.h"
+#include "ui/ControlNames.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Messages.h"
 
@@ -40,8 +41,8 @@ LinkStateItem::LinkStateItem(BingoSession& session, ChatRoomConnector& connector
       trust_(new QPushButton(tr("Trust this certificate…"), this)),
       timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("linkState"));
-    text_->setObjectName(QStringLiteral("lblLinkState"));
-    trust_->setObjectName(QStringLiteral("btnTrustCertificate"));
+    text_->setObjectName(QString::fromLatin1(chatroomnames::LinkState));
+    trust_->setObjectName(QString::fromLatin1(chatroomnames::TrustCertificate));
     trust_->hide();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
