@@ -174,9 +174,29 @@ void ChatRoomDialog::followTls(bool tls) {
 
 void ChatRoomDialog::followRoom() { ircFields_->setEnabled(irc_->isChecked()); }
 
+// What the environment sets is not written, so it is not judged here: the
+// player could not change it in this dialog anyway.
 QStringList ChatRoomDialog::problems() const {
     QStringList found;
     if (!irc_->isChecked()) return found;
+    if (!ChatRoomSettings::environmentOverride(roomkey::IrcUrl)) addressProblems(found);
+    const std::pair<QLineEdit*, QString> nicks[] = {{nick_, tr("Nick")}, {alternativeNick_, tr("Alternative nick")}};
+    for (const auto& [field, name] : nicks) {
+        if (!field->isEnabled()) continue;
+        const QString nick = field->text().trimmed();
+        if (nick.isEmpty()) {
+            if (field == nick_) found << tr("Nick: give the name to use in the chat.");
+        } else if (!isNickStart(nick.front())) {
+            found << tr("%1: \"%2\" must start with a letter or one of [ ] \\ ` ^ _ { | }.").arg(name, nick);
+        } else if (!std::all_of(nick.begin(), nick.end(), isNickChar)) {
+            found << tr("%1: \"%2\" may hold only letters, digits and [ ] \\ ` ^ _ { | } -.").arg(name, nick);
+        }
+    }
+    if (hasControl(password_->text())) found << tr("Password: may not hold a line break or control character.");
+    return found;
+}
+
+void ChatRoomDialog::addressProblems(QStringList& found) const {
     const QString server = server_->text().trimmed();
     if (server.isEmpty())
         found << tr("Server: give the server's name, e.g. irc.example.net.");
@@ -190,19 +210,6 @@ QStringList ChatRoomDialog::problems() const {
         found << tr("Channel: give the channel's name, e.g. #bingo.");
     else if (channel.contains(u' ') || channel.contains(u',') || hasControl(channel))
         found << tr("Channel: \"%1\" may not hold blanks, commas or control characters.").arg(channel);
-    const std::pair<QLineEdit*, QString> nicks[] = {{nick_, tr("Nick")}, {alternativeNick_, tr("Alternative nick")}};
-    for (const auto& [field, name] : nicks) {
-        const QString nick = field->text().trimmed();
-        if (nick.isEmpty()) {
-            if (field == nick_) found << tr("Nick: give the name to use in the chat.");
-        } else if (!isNickStart(nick.front())) {
-            found << tr("%1: \"%2\" must start with a letter or one of [ ] \\ ` ^ _ { | }.").arg(name, nick);
-        } else if (!std::all_of(nick.begin(), nick.end(), isNickChar)) {
-            found << tr("%1: \"%2\" may hold only letters, digits and [ ] \\ ` ^ _ { | } -.").arg(name, nick);
-        }
-    }
-    if (hasControl(password_->text())) found << tr("Password: may not hold a line break or control character.");
-    return found;
 }
 
 void ChatRoomDialog::accept() {

@@ -133,6 +133,16 @@ TEST_F(ChatRoomDialogTest, WithoutASecretStoreTellsThePlayerAndUsesThePasswordFo
     EXPECT_FALSE(settingsFile().contains("s3cret"));
 }
 
+// A setting the player cannot change here does not keep the rest from being
+// saved, even one the library will refuse (it says so when the room opens).
+TEST_F(ChatRoomDialogTest, DoesNotJudgeWhatTheEnvironmentSets) {
+    qputenv("WADAPI_IRC_URL", "ircs://irc.example.net/");  // no channel
+    auto dialog = openDialog();
+    field<QRadioButton>(*dialog, "optIrcRoom")->click();
+    type(*dialog, "txtNick", QStringLiteral("LuckyLou"));
+    EXPECT_EQ(dialog->problems(), QStringList());
+}
+
 TEST_F(ChatRoomDialogTest, RefusesABadPortInWordsAndSavesNothing) {
     auto dialog = openDialog();
     fillIrcRoom(*dialog);
@@ -194,19 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChatRoomDialogTest, LocksWhatTheEnvironmentSetsAndLeavesItOutOfTheFile) {
     qputenv("WADAPI_IRC_NICK", "EnvLou");
+    qputenv("WADAPI_IRC_URL", "ircs://env.example.net:7000/#envroom");
     writeSettingsFile("WADAPI_IRC_NICK = FileLou\n");
     auto dialog = openDialog();
     QLineEdit* nick = field(*dialog, "txtNick");
     EXPECT_FALSE(nick->isEnabled());
     EXPECT_EQ(nick->text(), "EnvLou");
     EXPECT_EQ(field<QLabel>(*dialog, "lblSetBy_WADAPI_IRC_NICK")->text(), "Set by WADAPI_IRC_NICK in the environment");
+    for (const char* name : {"txtServer", "txtPort", "txtChannel"}) EXPECT_FALSE(field(*dialog, name)->isEnabled()) << name;
+    EXPECT_FALSE(field<QCheckBox>(*dialog, "chkTls")->isEnabled());
+    EXPECT_EQ(field(*dialog, "txtServer")->text(), "env.example.net");
+    EXPECT_EQ(field(*dialog, "txtPort")->text(), "7000");
+    EXPECT_EQ(field<QLabel>(*dialog, "lblSetBy_WADAPI_IRC_URL")->text(), "Set by WADAPI_IRC_URL in the environment");
 
     fillIrcRoom(*dialog);  // typing into the locked nick does nothing
     pressOk(*dialog);
     uitest::settle();
 
-    EXPECT_TRUE(settingsFile().contains("WADAPI_IRC_NICK = FileLou\n"));
-    EXPECT_FALSE(settingsFile().contains("EnvLou"));
+    EXPECT_EQ(settingsFile(), "WADAPI_IRC_NICK = FileLou\nWADAPI_ROOM = irc\n");
     EXPECT_EQ(room.inits, 2);
 }
 
