@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of every window mid-game, in the light and the dark Fusion
 # palette at scales 1, 1.5 and 2, in English into build/screenshots/ and in
-# German and Spanish into build/screenshots/de/ and es/; the two English ones
-# at scale 1.5 that the README shows go to docs/. The main window shows the
-# chat pane with the room's last lines.
+# German and Spanish into build/screenshots/de/ and es/ (the Chat Room dialog
+# with an IRC room's settings among them); the two English ones at scale 1.5 that
+# the README shows go to docs/. The main window shows the chat pane with the
+# room's last lines.
 #
 #   ./scripts/screenshots.sh
 set -euo pipefail
@@ -32,8 +33,12 @@ cp "$root"/build/default/bin/{libwadapi.so,Quorvane.bak,JackPotCrd.bak} "$work"/
   printf 'Ann: <b>so close</b> http://example.invalid/\r\n'
 } > "$work/transcript.txt"
 
+mkdir -p "$work/config/quorvane"
+printf 'WADAPI_ROOM = irc\nWADAPI_IRC_URL = ircs://irc.example.net:6697/#bingo\nWADAPI_IRC_NICK = LuckyLou\n' \
+  > "$work/config/quorvane/wadapi.conf"
+
 # Time stamps read the same wherever the pictures are made.
-export TZ=UTC QT_QPA_PLATFORM=offscreen WADAPI_ROOM=file WADAPI_TRANSCRIPT=$work/transcript.txt
+export TZ=UTC QT_QPA_PLATFORM=offscreen WADAPI_ROOM=file WADAPI_TRANSCRIPT=$work/transcript.txt XDG_CONFIG_HOME=$work/config
 shots=$root/build/screenshots
 for language in en de es; do
   folder=$shots

@@ -40,11 +40,9 @@ QString valueOf(const QString& line) {
 
 bool isIPv6(const QString& host) { return host.contains(u':'); }
 
-// One "host:port" of the pinned certificates' list, compared as the
-// library compares host names: without regard to case.
-QString serverKey(const QString& host, int port) {
-    return host.toLower() + u':' + QString::number(port);
-}
+// One "host:port" of the pinned certificates' list, written as the library
+// named the server; host names are compared without regard to case.
+QString serverKey(const QString& host, int port) { return host + u':' + QString::number(port); }
 
 }  // namespace
 
@@ -167,7 +165,7 @@ void ChatRoomSettings::pinCertificate(const QString& host, int port, const QStri
     for (const QString& entry : value(roomkey::PinnedCertificates).split(u',', Qt::SkipEmptyParts)) {
         const QString trimmed = entry.trimmed();
         const qsizetype equals = trimmed.lastIndexOf(u'=');
-        if (equals >= 0 && trimmed.left(equals).trimmed().toLower() == server) continue;
+        if (equals >= 0 && trimmed.left(equals).trimmed().compare(server, Qt::CaseInsensitive) == 0) continue;
         entries.append(trimmed);
     }
     entries.append(server + u'=' + sha256.toUpper());

@@ -4,6 +4,7 @@
 #include "ui/BingoCardWindow.h"
 
 #include "ui/CallSpeaker.h"
+#include "ui/ControlNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +93,7 @@ void BingoCardWindow::buildSettingsMenu() {
     connect(AddItem(settings, "mnuRecover", tr("&Recover")), &QAction::triggered, this,
             &BingoCardWindow::recover);
     AddSeparator(settings, "mnuSpaceChat");
-    connect(AddItem(settings, "mnuChatRoom", tr("C&hat Room…")), &QAction::triggered, this,
+    connect(AddItem(settings, chatroomnames::Menu, tr("C&hat Room…")), &QAction::triggered, this,
             &BingoCardWindow::showChatRoomDialog);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ChatRoomDialog.h"
 
 #include "ui/ChatRoomConnector.h"
+#include "ui/ControlNames.h"
 #include "ui/Messages.h"
 #include "ui/PasswordStore.h"
 
@@ -37,9 +38,11 @@ ChatLink::PasswordKind otherKind(ChatLink::PasswordKind kind) {
 
 ChatRoomDialog::ChatRoomDialog(ChatRoomConnector& connector, PasswordStore& store, QWidget* parent)
     : QDialog(parent), connector_(connector), store_(store) {
-    setObjectName(QStringLiteral("ChatRoom"));
+    setObjectName(QString::fromLatin1(chatroomnames::Dialog));
     setWindowTitle(tr("Chat Room"));
     auto* column = new QVBoxLayout(this);
+    // Wrapped notes need their height for the width they are given.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
 
     demo_ = new QRadioButton(tr("&Demo room"), this);
     demo_->setObjectName(QStringLiteral("optDemoRoom"));
@@ -88,7 +91,6 @@ ChatRoomDialog::ChatRoomDialog(ChatRoomConnector& connector, PasswordStore& stor
     auto* warning = new QLabel(tr("Warning: without TLS, anyone on the way to the server can read the password."),
                                ircFields_);
     warning->setObjectName(QStringLiteral("lblPlainPasswordWarning"));
-    warning->setWordWrap(true);
     form_->addRow(warning);
     column->addWidget(ircFields_);
 
@@ -172,9 +174,29 @@ void ChatRoomDialog::followTls(bool tls) {
 
 void ChatRoomDialog::followRoom() { ircFields_->setEnabled(irc_->isChecked()); }
 
+// What the environment sets is not written, so it is not judged here: the
+// player could not change it in this dialog anyway.
 QStringList ChatRoomDialog::problems() const {
     QStringList found;
     if (!irc_->isChecked()) return found;
+    if (!ChatRoomSettings::environmentOverride(roomkey::IrcUrl)) addressProblems(found);
+    const std::pair<QLineEdit*, QString> nicks[] = {{nick_, tr("Nick")}, {alternativeNick_, tr("Alternative nick")}};
+    for (const auto& [field, name] : nicks) {
+        if (!field->isEnabled()) continue;
+        const QString nick = field->text().trimmed();
+        if (nick.isEmpty()) {
+            if (field == nick_) found << tr("Nick: give the name to use in the chat.");
+        } else if (!isNickStart(nick.front())) {
+            found << tr("%1: \"%2\" must start with a letter or one of [ ] \\ ` ^ _ { | }.").arg(name, nick);
+        } else if (!std::all_of(nick.begin(), nick.end(), isNickChar)) {
+            found << tr("%1: \"%2\" may hold only letters, digits and [ ] \\ ` ^ _ { | } -.").arg(name, nick);
+        }
+    }
+    if (hasControl(password_->text())) found << tr("Password: may not hold a line break or control character.");
+    return found;
+}
+
+void ChatRoomDialog::addressProblems(QStringList& found) const {
     const QString server = server_->text().trimmed();
     if (server.isEmpty())
         found << tr("Server: give the server's name, e.g. irc.example.net.");
@@ -188,19 +210,6 @@ QStringList ChatRoomDialog::problems() const {
         found << tr("Channel: give the channel's name, e.g. #bingo.");
     else if (channel.contains(u' ') || channel.contains(u',') || hasControl(channel))
         found << tr("Channel: \"%1\" may not hold blanks, commas or control characters.").arg(channel);
-    const std::pair<QLineEdit*, QString> nicks[] = {{nick_, tr("Nick")}, {alternativeNick_, tr("Alternative nick")}};
-    for (const auto& [field, name] : nicks) {
-        const QString nick = field->text().trimmed();
-        if (nick.isEmpty()) {
-            if (field == nick_) found << tr("Nick: give the name to use in the chat.");
-        } else if (!isNickStart(nick.front())) {
-            found << tr("%1: \"%2\" must start with a letter or one of [ ] \\ ` ^ _ { | }.").arg(name, nick);
-        } else if (!std::all_of(nick.begin(), nick.end(), isNickChar)) {
-            found << tr("%1: \"%2\" may hold only letters, digits and [ ] \\ ` ^ _ { | } -.").arg(name, nick);
-        }
-    }
-    if (hasControl(password_->text())) found << tr("Password: may not hold a line break or control character.");
-    return found;
 }
 
 void ChatRoomDialog::accept() {

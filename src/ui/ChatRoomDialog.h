@@ -37,6 +37,7 @@ private:
     void showValues();
     void followTls(bool tls);
     void followRoom();
+    void addressProblems(QStringList& found) const;
     bool save();
     void storePassword(const QString& server, const QString& nick);
 

@@ -7,3 +7,11 @@
 inline QString ArrayElementName(const QString& arrayName, int index) {
     return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
 }
+
+// The chat room's controls, as automation and screen readers find them.
+namespace chatroomnames {
+inline constexpr const char* Menu = "mnuChatRoom";          // Settings → "Chat Room…"
+inline constexpr const char* Dialog = "ChatRoom";           // the dialog "Chat Room"
+inline constexpr const char* LinkState = "lblLinkState";    // the room's state on the status line
+inline constexpr const char* TrustCertificate = "btnTrustCertificate";
+}  // namespace chatroomnames

@@ -47,8 +47,13 @@ void ElidedLabel::resizeEvent(QResizeEvent* event) {
     updateToolTip();
 }
 
+void ElidedLabel::setDetails(const QString& details) {
+    details_ = details;
+    updateToolTip();
+}
+
 // A tooltip that only repeats what is in view would be noise.
 void ElidedLabel::updateToolTip() {
-    const QString tip = isElided() ? text() : QString();
+    const QString tip = !details_.isEmpty() ? details_ : isElided() ? text() : QString();
     if (toolTip() != tip) setToolTip(tip);
 }

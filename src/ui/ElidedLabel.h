@@ -15,6 +15,9 @@ public:
     void showText(const QString& text);
     // Whether the text is cut short at the label's present width.
     bool isElided() const;
+    // A longer text for the tooltip, shown whether or not the text is cut
+    // short; empty: the tooltip offers the whole text when it is.
+    void setDetails(const QString& details);
 
     QSize minimumSizeHint() const override;
 
@@ -24,4 +27,6 @@ protected:
 
 private:
     void updateToolTip();
+
+    QString details_;
 };

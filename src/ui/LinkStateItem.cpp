@@ -4,9 +4,10 @@
 #include "chat/ChatRoomSettings.h"
 #include "session/BingoSession.h"
 #include "ui/ChatRoomConnector.h"
+#include "ui/ControlNames.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Messages.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,17 +37,16 @@ LinkStateItem::LinkStateItem(BingoSession& session, ChatRoomConnector& connector
     : QWidget(parent),
       session_(session),
       connector_(connector),
-      text_(new QLabel(this)),
+      text_(new ElidedLabel(this)),
       trust_(new QPushButton(tr("Trust this certificate…"), this)),
       timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("linkState"));
-    text_->setObjectName(QStringLiteral("lblLinkState"));
-    text_->setTextFormat(Qt::PlainText);
-    trust_->setObjectName(QStringLiteral("btnTrustCertificate"));
+    text_->setObjectName(QString::fromLatin1(chatroomnames::LinkState));
+    trust_->setObjectName(QString::fromLatin1(chatroomnames::TrustCertificate));
     trust_->hide();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(text_);
+    row->addWidget(text_, 1);
     row->addWidget(trust_);
     connect(trust_, &QPushButton::clicked, this, &LinkStateItem::trustCertificate);
     connect(timer_, &QTimer::timeout, this, &LinkStateItem::refresh);
@@ -78,13 +78,12 @@ void LinkStateItem::refresh() {
         return;
     }
     const LinkStateTexts texts = LinkStateText(*state, configured_);
-    text_->setText(texts.text);
+    // The label gives way with "…" when the line is short of room; its
+    // accessible name stays the whole text, and a change is told as a value.
+    text_->setDetails(plainToolTip(texts.details));
     text_->setAccessibleName(texts.text);
-    text_->setToolTip(plainToolTip(texts.details));
     text_->setAccessibleDescription(texts.details);
-    // A screen reader hears of the new state as it hears of a new value.
-    QAccessibleEvent changed(text_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    text_->showText(texts.text);
     trust_->setVisible(state->kind == ChatRoomState::Kind::Untrusted && state->certificate);
     show();
 }

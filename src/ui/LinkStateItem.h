@@ -17,7 +17,7 @@
 
 class BingoSession;
 class ChatRoomConnector;
-class QLabel;
+class ElidedLabel;
 class QPushButton;
 class QTimer;
 
@@ -39,7 +39,7 @@ private:
 
     BingoSession& session_;
     ChatRoomConnector& connector_;
-    QLabel* text_;
+    ElidedLabel* text_;
     QPushButton* trust_;
     QTimer* timer_;
     ConfiguredRoom configured_;

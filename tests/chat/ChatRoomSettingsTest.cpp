@@ -156,7 +156,7 @@ struct PinCase {
     const char* before;  // the list in the file; nullptr: no line
     const char* host;
     int port;
-    const char* after;
+    const char* after;  // FP: the fingerprint pinned
 };
 
 class CertificatePinning : public ::testing::TestWithParam<PinCase> {};
@@ -173,16 +173,16 @@ TEST_P(CertificatePinning, AddsOrReplacesTheOneEntryOfThatServer) {
 
     ChatRoomSettings reread(folder.path());
     ASSERT_TRUE(reread.load());
-    EXPECT_EQ(reread.value(roomkey::PinnedCertificates), QString::fromUtf8(c.after).replace(u'C', QString(64, u'C')));
+    EXPECT_EQ(reread.value(roomkey::PinnedCertificates), QString::fromUtf8(c.after).replace(QStringLiteral("FP"), QString(64, u'C')));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, CertificatePinning,
-    ::testing::Values(PinCase{nullptr, "irc.example.net", 6697, "irc.example.net:6697=C"},
-                      PinCase{"other.net:6697=AA", "irc.example.net", 6697, "other.net:6697=AA,irc.example.net:6697=C"},
+    ::testing::Values(PinCase{nullptr, "irc.example.net", 6697, "irc.example.net:6697=FP"},
+                      PinCase{"other.net:6697=AA", "irc.example.net", 6697, "other.net:6697=AA,irc.example.net:6697=FP"},
                       PinCase{"irc.example.net:6697=AA, other.net:6697=BB", "IRC.Example.net", 6697,
-                              "other.net:6697=BB,irc.example.net:6697=C"},
+                              "other.net:6697=BB,IRC.Example.net:6697=FP"},
                       PinCase{"irc.example.net:7000=AA", "irc.example.net", 6697,
-                              "irc.example.net:7000=AA,irc.example.net:6697=C"}));
+                              "irc.example.net:7000=AA,irc.example.net:6697=FP"}));
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "platform/Timers.h"
 #include "session/BingoSession.h"
 #include "ui/BingoCardWindow.h"
+#include "ui/ChatRoomDialog.h"
 #include "ui/GameEditorWindows.h"
+#include "ui/PasswordStore.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Translations.h"
 
@@ -32,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -135,6 +138,15 @@ int main(int argc, char** argv) {
     saved &= Save(window.findChild<QWidget*>(QStringLiteral("BingoGame")), out, QStringLiteral("bingo-editor"));
     Trigger(window, "mnuJackpot");
     saved &= Save(window.findChild<QWidget*>(QStringLiteral("JackPotGame")), out, QStringLiteral("jackpot-editor"));
+    saved &= Save(window.statusBar(), out, QStringLiteral("status-line"));
+    // The dialog shows the IRC room of the settings file the caller wrote,
+    // not the file room the environment chose for the pictures above.
+    qunsetenv("WADAPI_ROOM");
+    qunsetenv("WADAPI_TRANSCRIPT");
+    KeychainPasswordStore passwords;
+    ChatRoomDialog chatRoom(window.chatRoomConnector(), passwords, &window);
+    chatRoom.show();
+    saved &= Save(&chatRoom, out, QStringLiteral("chat-room"));
     session.shutDown();
     return saved ? 0 : 1;
 }

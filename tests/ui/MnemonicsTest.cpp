@@ -3,7 +3,9 @@
 // press on one control and the second on the other (Alt+F used to move the
 // focus to "JackPot Off" instead of opening the File menu).
 
+#include "FakePasswordStore.h"
 #include "MainWindowHarness.h"
+#include "ui/ChatRoomDialog.h"
 #include "ui/CalledWindow.h"
 #include "ui/GameEditorWindows.h"
 
@@ -74,6 +76,14 @@ TEST_P(MnemonicsUnique, NoLetterServesTwoControlsOrAControlAndAMenu) {
     }
 }
 
+// The Chat Room dialog with its IRC fields in use.
+QWidget* ChatRoomDialogOf(BingoCardWindow& window) {
+    auto* store = new FakePasswordStore;
+    auto* dialog = new ChatRoomDialog(window.chatRoomConnector(), *store, &window);
+    store->setParent(dialog);
+    return dialog;
+}
+
 // The "Auto On" caption is checked as well as "Auto Off".
 QWidget* MainWindowWithAutoOn(BingoCardWindow& window) {
     window.findChild<QAction*>(QStringLiteral("mnuAuto"))->trigger();
@@ -92,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"BingoCardAutoOn", MainWindowWithAutoOn},
         WindowCase{"BingoGame", [](BingoCardWindow& w) { return ByMenu(w, "mnuBingo", "BingoGame"); }},
         WindowCase{"JackPotGame", [](BingoCardWindow& w) { return ByMenu(w, "mnuJackpot", "JackPotGame"); }},
-        WindowCase{"Called", [](BingoCardWindow& w) { return ByMenu(w, "mnuCalled", "Called"); }}),
+        WindowCase{"Called", [](BingoCardWindow& w) { return ByMenu(w, "mnuCalled", "Called"); }},
+        WindowCase{"ChatRoom", ChatRoomDialogOf}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
