@@ -20,7 +20,9 @@ where the re-arming came too late are reported and left out.
 
 With --chatter N, other players (scripts/compare_irssi.py's caller, under
 other nicks, chatter only, no calls) fill the channel with N lines a second
-for the whole run, so the claim is measured in a busy channel.
+for the whole run, so the claim is measured in a busy channel. The chat
+pane shows beside the card, as it does in an IRC room by default;
+--no-pane hides it through the player's preferences.
 
 Run with Debian's /usr/bin/python3 (it has the accessibility bindings); it
 starts itself again on an X display and in a D-Bus session of its own.
@@ -60,6 +62,7 @@ def parse_arguments():
                              "(build/bench/bin)")
     parser.add_argument("--chatter", type=float, default=0,
                         help="lines a second of other players' chatter in the channel (0)")
+    parser.add_argument("--no-pane", action="store_true", help="the card alone, the chat pane hidden")
     parser.add_argument("--max-games", type=int, default=0,
                         help="give up after this many games (default: twice --games plus 10)")
     options = parser.parse_args()
@@ -108,6 +111,10 @@ class Bench:
                                         **settings)
 
     def start(self):
+        if self.options.no_pane:
+            preferences = self.sandbox.root / "config" / "quorvane"
+            preferences.mkdir(parents=True, exist_ok=True)
+            (preferences / "quorvane.conf").write_text("[window]\nchatShown=false\n", encoding="ascii")
         program = Program([self.sandbox.program], cwd=self.sandbox.bin, env=self.environment(
             WADAPI_IRC_URL=self.player_tap.url(CHANNEL), WADAPI_IRC_NICK=PLAYER)).start()
         self.programs.append(program)

@@ -17,7 +17,9 @@ std::optional<QString> channelOf(const std::optional<ChatRoomState>& room) {
 
 }  // namespace
 
-// Our nick is asked of the room only when there is something new to read.
+// Brings the chat pane's lines up to the chat the last fetch delivered,
+// from the bytes it gained alone; our nick is asked of the room only when
+// there is something new to read. Every command that fetches ends here.
 void BingoSession::takeChatLines() {
     const ChatText text = chat_->chatText();
     if (chatLines_.hasTaken(text)) return;
@@ -43,7 +45,7 @@ void BingoSession::setChatWatched(bool watched) {
 // already taken are not taken again.
 void BingoSession::watchChat() {
     if (state_.values().autoMode == AutoMode::On) return;
-    fetchChat();
+    if (fetchChat() == LinkStatus::Done) takeChatLines();
 }
 
 ChatSendResult BingoSession::sendChatInput(const QString& typed) {
@@ -62,6 +64,6 @@ ChatSendResult BingoSession::sendChatInput(const QString& typed) {
     const QString message = input.kind == ChatInput::Kind::Action ? ActionMessage(input.text) : input.text;
     const LinkStatus sent = chat_->SendToUser(toChannel ? *channel : input.target, message);
     // Our own line shows at once, not on the next tick.
-    if (sent == LinkStatus::Done) fetchChat();
+    if (sent == LinkStatus::Done && fetchChat() == LinkStatus::Done) takeChatLines();
     return sent == LinkStatus::Done ? ChatSendResult::Sent : ChatSendResult::NotSent;
 }

@@ -31,6 +31,7 @@ void BingoSession::searchHost(bool retrying) {
         if (scan.host) takeHost(*scan.host);
     }
     if (retrying) emit notice({SessionNotice::Kind::HostSearchEnded, state_.values().host});
+    takeChatLines();
 }
 
 void BingoSession::takeHost(const QString& host) {

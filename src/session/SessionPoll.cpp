@@ -11,13 +11,9 @@
 #include "platform/Timers.h"
 #include "wincheck/LineOverlays.h"
 
-// Every fetch also brings the chat pane's lines up to date, from the bytes
-// the chat gained alone.
 LinkStatus BingoSession::fetchChat() {
     chat_->ClearTranscript();
-    const LinkStatus fetched = chat_->FetchAllText();
-    if (fetched == LinkStatus::Done) takeChatLines();
-    return fetched;
+    return chat_->FetchAllText();
 }
 
 // Nothing when the chat is empty or the fetch failed; the next command or
@@ -80,12 +76,13 @@ void BingoSession::lookForHostReply() {
 
 // A host search in the check would read the text this poll just read, so a
 // poll that leaves no host known ends without a check. Each tick also asks
-// after the messages waiting in the chat library's queue.
+// after the messages waiting in the chat library's queue. The chat pane's
+// lines are read last: a claim does not wait for them.
 void BingoSession::PollCycle() {
     followWaitingMessages();
     if (previewShowing()) return;
-    if (!readChat()) return;
-    if (!state_.values().host.isEmpty()) judgeCard();
+    if (readChat() && !state_.values().host.isEmpty()) judgeCard();
+    takeChatLines();
 }
 
 // During a twisted game's preview the press is skipped like a tick: calls
@@ -95,8 +92,8 @@ Notice BingoSession::getNumbers() {
     if (previewShowing()) return Notice::None;
     const bool read = readChat();
     state_.update([](MainWindowValues& v) { v.newCardEnabled = false; });
-    if (!read) return Notice::None;
-    if (!state_.values().host.isEmpty()) judgeCard();
+    if (read && !state_.values().host.isEmpty()) judgeCard();
+    takeChatLines();
     return Notice::None;
 }
 

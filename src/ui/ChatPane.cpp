@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // How often the input line asks whether the room has a channel: joining
@@ -55,7 +57,11 @@ ChatPane::ChatPane(BingoSession& session, QWidget* parent) : QWidget(parent), se
 
     roomTimer_ = new QTimer(this);
     connect(roomTimer_, &QTimer::timeout, this, &ChatPane::followRoom);
-    connect(&session_, &BingoSession::chatLinesChanged, this, &ChatPane::showLines);
+    showTimer_ = new QTimer(this);
+    showTimer_->setSingleShot(true);
+    showTimer_->setInterval(ShowIntervalMs);
+    connect(showTimer_, &QTimer::timeout, this, &ChatPane::showPendingLines);
+    connect(&session_, &BingoSession::chatLinesChanged, this, &ChatPane::noteLines);
     showAllLines();
     followRoom();
 }
@@ -77,7 +83,7 @@ void ChatPane::hideEvent(QHideEvent* event) {
 // Colours come from the palette: a new one sets every line again.
 void ChatPane::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::PaletteChange) return;
+    if (event->type() != QEvent::PaletteChange || !showTimer_) return;
     nickColours_.clear();
     showAllLines();
 }
@@ -100,18 +106,27 @@ void ChatPane::followRoom() {
     if (input_->isEnabled() != why.isEmpty()) input_->setEnabled(why.isEmpty());
 }
 
-// New lines follow the last one; the view scrolls along only when the
-// player had not scrolled back.
-void ChatPane::showLines(const ChatLines::Update& update) {
+void ChatPane::noteLines(const ChatLines::Update& update) {
     // A hidden pane catches up when it shows again.
     if (isHidden()) {
         behind_ = true;
         return;
     }
+    pending_.restarted |= update.restarted;
+    pending_.lastRevised |= update.lastRevised;
+    pending_.added += update.added;
+    if (!showTimer_->isActive()) showTimer_->start();
+}
+
+// New lines follow the last one; the view scrolls along only when the
+// player had not scrolled back.
+void ChatPane::showPendingLines() {
+    const ChatLines::Update update = std::exchange(pending_, {});
     if (update.restarted || update.lastRevised) {
         showAllLines();
         return;
     }
+    if (update.added == 0) return;
     QScrollBar* bar = view_->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     const std::deque<ChatLine>& lines = session_.chatLines().lines();
@@ -126,6 +141,8 @@ void ChatPane::showLines(const ChatLines::Update& update) {
 
 void ChatPane::showAllLines() {
     behind_ = false;
+    pending_ = {};
+    showTimer_->stop();
     view_->clear();
     QTextCursor cursor(view_->document());
     cursor.beginEditBlock();
@@ -195,6 +212,7 @@ const QString& ChatPane::timeText(qint64 ms) {
 
 // A word from the program itself, not from the chat.
 void ChatPane::appendNote(const QString& note) {
+    showPendingLines();
     QTextCursor cursor(view_->document());
     cursor.movePosition(QTextCursor::End);
     if (!view_->document()->isEmpty()) cursor.insertBlock();

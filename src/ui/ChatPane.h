@@ -22,6 +22,8 @@ enum class ChatSendResult;
 class ChatPane : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int ShowIntervalMs = 100;
+
     explicit ChatPane(BingoSession& session, QWidget* parent = nullptr);
 
     // Whether the room has a channel to write in; the input line follows.
@@ -33,7 +35,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void showLines(const ChatLines::Update& update);
+    void noteLines(const ChatLines::Update& update);
+    void showPendingLines();
     void showAllLines();
     void appendLine(QTextCursor& cursor, const ChatLine& line);
     void appendNote(const QString& text);
@@ -48,6 +51,11 @@ private:
     // Asks the room now and then whether it has a channel.
     QTimer* roomTimer_ = nullptr;
     bool behind_ = false;  // lines came while the pane was hidden
+    // What the lines did since the view last showed them; shown at most
+    // every ShowIntervalMs, so a busy channel costs one layout and one
+    // paint a tenth of a second, not one a poll.
+    ChatLines::Update pending_;
+    QTimer* showTimer_ = nullptr;
     // A busy channel says a line every millisecond: each nick's colour and
     // each second's time stamp are worked out once, not once a line.
     QHash<QString, QColor> nickColours_;

@@ -25,9 +25,12 @@ public:
     QLineEdit* input() const { return control<QLineEdit>(QStringLiteral("txtChatInput")); }
     FakeTimer& watchTimer() const { return *timers.timers.at(4); }
 
+    // The pane shows new lines a moment after the chat gains them.
     void say(const QStringList& lines) {
         room.say(lines);
         watchTimer().fire();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view()->toPlainText().endsWith(lines.last()); }))
+            << "not shown: " << lines.last().toStdString();
     }
 
     void type(const QString& text) {
