@@ -15,6 +15,10 @@ packages=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libssl-dev ngircd openssl
+  # The whole-program tests keep the chat room's password in a real Secret
+  # Service (gnome-keyring on the test's own D-Bus session) and read back
+  # what the program stored there with secret-tool.
+  gnome-keyring libsecret-tools
   # scripts/compare_irssi.sh measures the program beside a real IRC client.
   irssi
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
