@@ -109,12 +109,13 @@ def set_checked(player, box, wanted, timeout=10.0):
                f'"{name_of(box)}" to be {"ticked" if wanted else "cleared"}')
 
 
-def check_box(player, dialog, pattern):
+def check_box(player, dialog, pattern, unless=None):
     """The dialog's check box whose caption matches a regular expression
-    (searched, case-insensitive)."""
+    and not `unless` (both searched, case-insensitive)."""
     def lookup():
         for box in player.find_all("check box", root=dialog):
-            if re.search(pattern, name_of(box) + " " + " ".join(labelled_by(box)), re.I):
+            caption = name_of(box) + " " + " ".join(labelled_by(box))
+            if re.search(pattern, caption, re.I) and not (unless and re.search(unless, caption, re.I)):
                 return box
         return None
     return wait_until(lookup, 10.0, lambda: f"a check box matching {pattern!r} among "
@@ -128,13 +129,12 @@ def fill_chat_room(player, dialog, room="IRC", tls=None, allow_plain_password=No
     boxes when given."""
     choose_room(player, dialog, room)
     if tls is not None:
-        set_checked(player, check_box(player, dialog, r"^TLS\b"), tls)
+        set_checked(player, check_box(player, dialog, r"\bTLS\b", unless="password"), tls)
     for caption, value in fields.items():
         control = field(player, dialog, caption.replace("_", " "))
         _put_text(player, control, str(value))
     if allow_plain_password is not None:
-        set_checked(player, check_box(player, dialog, r"plain|unencrypted|without TLS|in clear"),
-                    allow_plain_password)
+        set_checked(player, check_box(player, dialog, "password"), allow_plain_password)
 
 
 def _put_text(player, control, value):
