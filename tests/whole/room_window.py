@@ -10,7 +10,7 @@ its control afresh, as a control may be rebuilt while the window changes.
 
 import re
 
-from player import (children, edit_part, has_state, labelled_by, name_of, role_of, text_of,
+from player import (children, edit_part, enabled, has_state, labelled_by, name_of, role_of, text_of,
                     wait_until)
 
 DIALOG_TITLE = "Chat Room"
@@ -195,6 +195,8 @@ def send_chat_line(player, text, timeout=10.0):
     """Types a line into the pane's message line and presses Enter; waits
     until the line is empty again (the pane took it)."""
     entry = player.find("text", name="Message", timeout=timeout)
+    # The line takes text only while the room is in a channel.
+    wait_until(lambda: enabled(entry), timeout, "the message line to be enabled")
     player.set_text(entry, text, confirm=True, timeout=timeout)
     wait_until(lambda: text_of(entry) == "", timeout,
                lambda: f"the message line to empty after Enter (it reads {text_of(entry)!r})")

@@ -11,11 +11,12 @@ CHANNEL = "#bingo"
 NICK = "Lucky"
 WATCHER = "Watcher"
 
-# What the player types -> what the channel gets (None: the same text).
+# What the player types -> to whom it goes and what arrives.
 TYPED = (
-    ("Eyes down, good luck all", None),
-    ("/me crosses her fingers", "\x01ACTION crosses her fingers\x01"),
-    ("Grüße aus Köln, 5 € on the pot", None),
+    ("Eyes down, good luck all", CHANNEL, "Eyes down, good luck all"),
+    ("/me crosses her fingers", CHANNEL, "\x01ACTION crosses her fingers\x01"),
+    ("Grüße aus Köln, 5 € on the pot", CHANNEL, "Grüße aus Köln, 5 € on the pot"),
+    (f"/msg {WATCHER} just between us", WATCHER, "just between us"),
 )
 # What the watcher sends -> what the pane shows.
 HEARD = (
@@ -38,14 +39,13 @@ class ChatPane(harness.IrcChannelTest):
                          f"{NICK} to join {CHANNEL}", timeout=START_TIMEOUT)
         room.wait_link_state(player, rf"In {CHANNEL} as {NICK}$", STEP_TIMEOUT, " once joined")
 
-        for typed, wire in TYPED:
+        for typed, target, wire in TYPED:
             with self.subTest(typed=typed):
                 since = len(watcher.lines())
                 room.send_chat_line(player, typed)
-                expected = wire or typed
-                watcher.wait_for(lambda line, text=expected: line.sender == NICK
-                                 and line.is_privmsg(CHANNEL) and line.trailing == text,
-                                 f"{expected!r} from {NICK} in {CHANNEL}", since=since)
+                watcher.wait_for(lambda line, to=target, text=wire: line.sender == NICK
+                                 and line.is_privmsg(to) and line.trailing == text,
+                                 f"{wire!r} from {NICK} to {target}", since=since)
         own = f"{NICK}: {TYPED[0][0]}"
         wait_until(lambda: own in room.chat_text(player), STEP_TIMEOUT,
                    lambda: f"the pane to show the player's own line {own!r} "
