@@ -122,17 +122,28 @@ def check_box(player, dialog, pattern, unless=None):
                       f"{[name_of(b) for b in player.find_all('check box', root=dialog)]}")
 
 
-def fill_chat_room(player, dialog, room="IRC", tls=None, allow_plain_password=None, **fields):
+def fill_chat_room(player, dialog, room="IRC", tls=None, allow_plain_password=None,
+                   password_for=None, **fields):
     """Fills the dialog as a player would. `fields` by their captions with
     blanks as underscores (Server=, Port=, Channel=, Nick=, Password=,
     Alternative_nick=); tls and allow_plain_password tick or clear their
-    boxes when given."""
+    boxes when given; password_for chooses what the password is for (the
+    item of the list "Password is for" that begins so)."""
     choose_room(player, dialog, room)
     if tls is not None:
         set_checked(player, check_box(player, dialog, r"\bTLS\b", unless="password"), tls)
     for caption, value in fields.items():
         control = field(player, dialog, caption.replace("_", " "))
         _put_text(player, control, str(value))
+    if password_for is not None:
+        selector = player.find("combo box", label="Password is for", root=dialog)
+        items = [name_of(entry) for child in children(selector) if role_of(child) == "list"
+                 for entry in children(child)]
+        chosen = next((item for item in items if item.startswith(password_for)), None)
+        if chosen is None:
+            raise AssertionError(f'"Password is for" offers nothing for {password_for!r}: {items}')
+        if text_of(selector) != chosen:
+            player.choose_item(selector, chosen)
     if allow_plain_password is not None:
         set_checked(player, check_box(player, dialog, "password"), allow_plain_password)
 

@@ -114,7 +114,7 @@ class ChatRoomDialog(WholeProgramTest):
         player = self.start_in_demo_room()
 
         self.set_up_room(player, server.port, tls=False, Password=PASSWORD,
-                         allow_plain_password=True)
+                         password_for="The server", allow_plain_password=True)
         # ngircd lets no one in without the server password.
         text, _ = self.wait_joined(player, watcher)
         self.log(f"link state: {text}")
