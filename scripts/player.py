@@ -855,6 +855,8 @@ def _roles(role):
 
 
 def _describe(role, name, label):
+    if isinstance(role, (tuple, list, set)):
+        role = " or ".join(role)
     parts = [role or "control"]
     if name is not None:
         parts.append(f'named "{name}"')

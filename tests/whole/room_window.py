@@ -92,9 +92,7 @@ def choose_room(player, dialog, room):
         wait_until(lambda: has_state(buttons[0], "checked"), 10.0, f'"{room}" to be chosen')
         return
     for selector in player.find_all("combo box", root=dialog):
-        entries = [name_of(entry) for child in children(selector) if role_of(child) == "list"
-                   for entry in children(child)]
-        if room in entries:
+        if room in list_items(selector):
             if text_of(selector) != room:
                 player.choose_item(selector, room)
             return
@@ -136,25 +134,33 @@ def fill_chat_room(player, dialog, room="IRC", tls=None, allow_plain_password=No
         control = field(player, dialog, caption.replace("_", " "))
         _put_text(player, control, str(value))
     if password_for is not None:
-        selector = player.find("combo box", label="Password is for", root=dialog)
-        items = [name_of(entry) for child in children(selector) if role_of(child) == "list"
-                 for entry in children(child)]
-        chosen = next((item for item in items if item.startswith(password_for)), None)
-        if chosen is None:
-            raise AssertionError(f'"Password is for" offers nothing for {password_for!r}: {items}')
-        if text_of(selector) != chosen:
-            player.choose_item(selector, chosen)
+        for selector in player.find_all("combo box", root=dialog):
+            chosen = next((item for item in list_items(selector) if item.startswith(password_for)),
+                          None)
+            if chosen is not None:
+                if text_of(selector) != chosen:
+                    player.choose_item(selector, chosen)
+                break
+        else:
+            raise AssertionError(f"no list of the dialog offers {password_for!r}")
+
+
+def list_items(selector):
+    """The items of a selector's drop-down list."""
+    return [name_of(entry) for child in children(selector) if role_of(child) == "list"
+            for entry in children(child)]
     if allow_plain_password is not None:
         set_checked(player, check_box(player, dialog, "password"), allow_plain_password)
 
 
 def _put_text(player, control, value):
     if role_of(control) == "password text":
-        # A password field does not read back what it holds.
+        # A password field reads back as empty text of the right length.
         edit = edit_part(control) or control
         edit.queryEditableText().setTextContents(value)
-        wait_until(lambda: len(text_of(control)) == len(value), 10.0,
-                   f'"{name_of(control)}" to hold {len(value)} characters')
+        wait_until(lambda: edit.queryText().characterCount == len(value), 10.0,
+                   lambda: f'"{name_of(control)}" to hold {len(value)} characters '
+                           f'(it holds {edit.queryText().characterCount})')
     else:
         player.set_text(control, value)
 
