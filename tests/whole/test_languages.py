@@ -14,9 +14,9 @@ from player import descendants, name_of, role_of, showing
 # The selectors' lists hold the games' names: the players' own data, and the
 # names the host announces, never translated.
 ROLES = ("push button", "label", "menu item", "check box", "panel", "combo box")
-MENUS = {"de": ["Datei", "Einstellungen", "Spiel", "Hilfe"],
-         "es": ["Archivo", "Configuración", "Juego", "Ayuda"],
-         "en": ["File", "Settings", "Game", "Help"]}
+MENUS = {"de": ["Datei", "Anzeige", "Einstellungen", "Spiel", "Hilfe"],
+         "es": ["Archivo", "Vista", "Configuración", "Juego", "Ayuda"],
+         "en": ["File", "View", "Settings", "Game", "Help"]}
 TITLES = {"de": "Bingokarte", "es": "Cartón de bingo", "en": "Bingo Card"}
 BUTTONS = {"de": ["Neue Karte", "Auto aus", "Host finden", "Karte anmelden"],
            "es": ["Cartón nuevo", "Modo auto: no", "Detectar anfitrión", "Registrar cartón"]}
