@@ -59,13 +59,15 @@ def wait_listening(port, timeout):
 
 class Certificate:
     """A self-signed certificate for 127.0.0.1 and its key, in PEM files,
-    with its SHA-256 fingerprint as 64 upper-case hex digits."""
+    with its SHA-256 fingerprint as 64 upper-case hex digits. `organization`
+    goes into its subject as given (openssl's -subj form: no "/")."""
 
-    def __init__(self, folder, name):
+    def __init__(self, folder, name, organization=None):
         self.path = os.path.join(folder, f"{name}-cert.pem")
         self.key = os.path.join(folder, f"{name}-key.pem")
+        subject = (f"/O={organization}" if organization else "") + f"/CN={LOOPBACK}"
         made = subprocess.run(
-            ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", f"/CN={LOOPBACK}",
+            ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", subject,
              "-days", "2", "-keyout", self.key, "-out", self.path],
             capture_output=True, timeout=60, check=False)
         if made.returncode != 0:
@@ -105,11 +107,11 @@ class Ngircd:
         self._log = os.path.join(self.folder, "ngircd.log")
         self._write_configuration()
 
-    def renew_certificate(self):
+    def renew_certificate(self, organization=None):
         """Gives the TLS port a certificate of its own that no client has
         seen before; a running server shows it from its next start."""
         self._certificates += 1
-        self.certificate = Certificate(self.folder, f"server{self._certificates}")
+        self.certificate = Certificate(self.folder, f"server{self._certificates}", organization)
         self._write_configuration()
         return self.certificate
 

@@ -29,6 +29,10 @@ PASSWORD = "Kx7-lantern-Quorvane-93q"
 # retries wait up to a minute.
 RECONNECT_TIMEOUT = 75.0
 EXIT_TIMEOUT = 20.0
+# A certificate subject that a rich-text label would show in bold, not as typed.
+MARKUP_ORGANIZATION = "<b>Bingo & Co"
+# A distinguished name may escape the angle brackets with a backslash.
+SHOWN_ORGANIZATION = r"\\?<b\\?>Bingo & Co"
 
 
 class ChatRoomDialog(WholeProgramTest):
@@ -59,10 +63,12 @@ class ChatRoomDialog(WholeProgramTest):
         for server in self.servers:
             server.stop()
 
-    def start_server(self, **options):
-        server = Ngircd(**options).start()
+    def start_server(self, organization=None, **options):
+        server = Ngircd(**options)
         self.servers.append(server)
-        return server
+        if organization is not None:
+            server.renew_certificate(organization)
+        return server.start()
 
     def watch(self, port, password=None, nick="Watcher"):
         """A user in the channel who sees the player join."""
@@ -140,7 +146,8 @@ class ChatRoomDialog(WholeProgramTest):
             self.assertNotIn(PASSWORD, run.output(), f"run {number} printed the password")
 
     def test_self_signed_certificate_is_trusted_through_the_window_until_it_changes(self):
-        server = self.start_server(tls=True)
+        # The certificate's fields come from the server: shown as they are, never as markup.
+        server = self.start_server(tls=True, organization=MARKUP_ORGANIZATION)
         first = server.certificate.sha256
         watcher = self.watch(server.port)
         player = self.start_in_demo_room()
@@ -157,6 +164,7 @@ class ChatRoomDialog(WholeProgramTest):
         self.assertIn(first, room.fingerprints_in(said),
                       f"the question about trusting the certificate does not show its "
                       f"fingerprint {first}:\n{said}")
+        self.assertRegex(said, SHOWN_ORGANIZATION, "the certificate's subject as it came")
         self.wait_joined(player, watcher, timeout=RECONNECT_TIMEOUT, why=" once trusted")
         self.assertEqual(room.trust_button(player), None,
                          "the trust button still shows in the channel")
