@@ -21,8 +21,6 @@ LINK_STATE = re.compile(r"^(Demo room|Reading a chat file|Connecting to |In #|Co
 # A SHA-256 fingerprint as a window may write it: 64 hex digits, run
 # together or in pairs split by colons or blanks.
 FINGERPRINT = re.compile(r"(?<![0-9A-Fa-f])[0-9A-Fa-f]{2}(?:[: ]?[0-9A-Fa-f]{2}){31}(?![0-9A-Fa-f])")
-# Answers that go on with what a question asks.
-YES_ANSWERS = ("Yes", "Trust", "Trust Certificate", "Trust this certificate", "OK")
 
 
 def fingerprints_in(text):
@@ -78,25 +76,15 @@ def open_chat_room_dialog(player, timeout=10.0):
 
 def field(player, dialog, caption):
     """A text field of the dialog by its caption (a password field too)."""
-    return player.find(("text", "entry", "password text", "spin button"), label=caption,
-                       root=dialog)
+    return player.find(("text", "entry", "password text"), label=caption, root=dialog)
 
 
 def choose_room(player, dialog, room):
-    """Chooses the room ("Demo room" or "IRC"), whether the dialog offers
-    the rooms as option buttons or as a list."""
-    buttons = player.find_all("radio button", name=room, root=dialog)
-    if buttons:
-        if not has_state(buttons[0], "checked"):
-            player.press(buttons[0])
-        wait_until(lambda: has_state(buttons[0], "checked"), 10.0, f'"{room}" to be chosen')
-        return
-    for selector in player.find_all("combo box", root=dialog):
-        if room in list_items(selector):
-            if text_of(selector) != room:
-                player.choose_item(selector, room)
-            return
-    raise AssertionError(f'the dialog "{DIALOG_TITLE}" offers no room "{room}"')
+    """Chooses the room by its option button ("Demo room" or "IRC")."""
+    button = player.find("radio button", name=room, root=dialog)
+    if not has_state(button, "checked"):
+        player.press(button)
+    wait_until(lambda: has_state(button, "checked"), 10.0, f'"{room}" to be chosen')
 
 
 def set_checked(player, box, wanted, timeout=10.0):
@@ -172,7 +160,7 @@ def accept_dialog(player, dialog, timeout=10.0):
                f'the dialog "{DIALOG_TITLE}" to close after OK')
 
 
-def answer_question(player, answers=YES_ANSWERS, exclude=("Bingo Card", DIALOG_TITLE),
+def answer_question(player, answers=("Yes",), exclude=("Bingo Card", DIALOG_TITLE),
                     timeout=10.0):
     """Waits for a question (a message box or a small dialog besides the
     given windows), presses the first of `answers` it offers and returns
