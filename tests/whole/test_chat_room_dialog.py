@@ -184,7 +184,7 @@ class ChatRoomDialog(WholeProgramTest):
         if not {first, second} <= shown:
             player.press(wait_until(lambda: room.trust_button(player), 10.0,
                                     f'the button "{room.TRUST_BUTTON}" for the changed certificate'))
-            said = room.answer_question(player, answers=("No", "Cancel", "Close"))
+            said = room.answer_question(player, answers=("No",))
             shown |= room.fingerprints_in(said)
             text = f"{text}\n{tooltip}\n{said}"
         self.assertLessEqual({first, second}, shown,
