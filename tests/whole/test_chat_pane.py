@@ -1,6 +1,7 @@
 """The chat pane in a real channel: a line the player types reaches the
 others in the channel (a "/me" line as an action), and what the others say
-shows in the pane as plain text, markup and all, never rendered."""
+shows in the pane as plain text, markup and all, never rendered, and
+without the formatting codes and control characters of the wire."""
 
 import harness
 from harness import START_TIMEOUT, STEP_TIMEOUT, wait_until
@@ -24,6 +25,8 @@ HEARD = (
     ("act", "waves at everyone", f"* {WATCHER} waves at everyone"),
     ("say", '<b>big</b> <a href="file:///etc/passwd">prize</a> &amp;',
      f'{WATCHER}: <b>big</b> <a href="file:///etc/passwd">prize</a> &amp;'),
+    # Formatting codes go; any other control character shows as a blank.
+    ("say", "\x02bold\x02 \x0304,01red\x03 and\x07bell", f"{WATCHER}: bold red and bell"),
 )
 
 
