@@ -17,6 +17,10 @@ packages=(
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libssl-dev ngircd openssl
+  # The whole-program tests keep the chat room's password in a real Secret
+  # Service (gnome-keyring on the test's own D-Bus session) and read back
+  # what the program stored there with secret-tool.
+  gnome-keyring libsecret-tools
   # scripts/compare_irssi.sh measures the program beside a real IRC client.
   irssi
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core

@@ -280,7 +280,10 @@ def run_in_private_session(argv, screen="1024x768x24"):
     Both are private so that runs side by side stay apart: a VirtualDisplay,
     and `dbus-run-session` with a private XDG_RUNTIME_DIR, where the
     accessibility bus puts its socket (without one, every session of the
-    user would share ~/.cache/at-spi/bus and take over each other's bus).
+    user would share ~/.cache/at-spi/bus and take over each other's bus),
+    and a private XDG_DATA_HOME, where a secret store that the session bus
+    starts when the program first asks for a password keeps its keyrings
+    (never the keyring of whoever runs the tests).
     The script finds PRIVATE_SESSION set. On SIGTERM or an interrupt here,
     the script gets SIGTERM and some seconds to end its program."""
     tool = shutil.which("dbus-run-session")
@@ -293,7 +296,7 @@ def run_in_private_session(argv, screen="1024x768x24"):
         env = {name: value for name, value in os.environ.items()
                if name not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY",
                                "WAYLAND_DISPLAY", "XAUTHORITY")}
-        env.update(XDG_RUNTIME_DIR=runtime)
+        env.update(XDG_RUNTIME_DIR=runtime, XDG_DATA_HOME=os.path.join(runtime, "data"))
         env[PRIVATE_SESSION] = "1"
         # Only the script gets the display: the services of the D-Bus session
         # (the accessibility bus) need none, and stay off the X server.
@@ -852,6 +855,8 @@ def _roles(role):
 
 
 def _describe(role, name, label):
+    if isinstance(role, (tuple, list, set)):
+        role = " or ".join(role)
     parts = [role or "control"]
     if name is not None:
         parts.append(f'named "{name}"')

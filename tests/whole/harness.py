@@ -83,6 +83,9 @@ class Sandbox:
         # The player's preferences (window, host, last games) stay in the sandbox.
         self.config = self.root / "config"
         self.config.mkdir()
+        # With file_room False the program runs with no room settings of the
+        # test's, in whatever room its own settings file names.
+        self.file_room = True
         self._chat = []
         self._write_transcript()
 
@@ -98,12 +101,38 @@ class Sandbox:
         # The tests read the windows in English, whatever the desktop's
         # language; a test may ask for another.
         env.update(LANGUAGE="en")
-        env.update(WADAPI_ROOM="file", WADAPI_TRANSCRIPT=str(self.transcript),
-                   WADAPI_OUTBOX=str(self.outbox), WADAPI_ECHO="1",
+        if self.file_room:
+            env.update(WADAPI_ROOM="file", WADAPI_TRANSCRIPT=str(self.transcript),
+                       WADAPI_OUTBOX=str(self.outbox))
+        env.update(WADAPI_ECHO="1",
                    XDG_RUNTIME_DIR=str(self.runtime), XDG_CONFIG_HOME=str(self.config),
                    QT_QPA_PLATFORM="xcb")
         env.update(extra)
         return env
+
+    def private_home(self):
+        """The environment of a home folder inside the sandbox (with its
+        data, cache and state folders), so that every file the program or a
+        service of its session writes lies in the sandbox."""
+        home = self.root / "home"
+        folders = dict(HOME=home, XDG_DATA_HOME=home / ".local" / "share",
+                       XDG_CACHE_HOME=home / ".cache", XDG_STATE_HOME=home / ".local" / "state")
+        for folder in folders.values():
+            folder.mkdir(parents=True, exist_ok=True)
+        return {name: str(folder) for name, folder in folders.items()}
+
+    def files_holding(self, secret):
+        """The files in the sandbox whose bytes hold `secret` (UTF-8)."""
+        wanted = secret.encode("utf-8")
+        found = []
+        for path in sorted(self.root.rglob("*")):
+            if path.is_file() and not path.is_symlink():
+                try:
+                    if wanted in path.read_bytes():
+                        found.append(str(path.relative_to(self.root)))
+                except OSError:
+                    continue
+        return found
 
     # --- the chat room ------------------------------------------------------
 
@@ -321,9 +350,12 @@ class IrcChannelTest(WholeProgramTest):
     a tap on the player's and on the host's connection that records every
     line either way (printed when the test fails)."""
 
+    # How the server is set up: Ngircd's keyword arguments (tls, password).
+    server_options = {}
+
     def setUp(self):
         super().setUp()
-        self.server = Ngircd().start()
+        self.server = Ngircd(**self.server_options).start()
         self.addCleanup(self.server.stop)
         self.player_tap = Tap(self.server.port, "player")
         self.host_tap = Tap(self.server.port, "host")
