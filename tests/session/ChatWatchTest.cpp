@@ -22,7 +22,9 @@ protected:
         session->useClock(clock);
     }
 
-    FakeTimer& watchTimer() const { return *timers.timers.at(4); }
+    // The session creates its chat watch after the poll, preview, claim wait,
+    // host retry and send watch timers.
+    FakeTimer& watchTimer() const { return *timers.timers.at(5); }
 
     QStringList shownTexts() const {
         QStringList texts;

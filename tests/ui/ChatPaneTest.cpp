@@ -23,7 +23,9 @@ public:
     QWidget* pane() const { return control(QStringLiteral("chatPane")); }
     QPlainTextEdit* view() const { return control<QPlainTextEdit>(QStringLiteral("txtChat")); }
     QLineEdit* input() const { return control<QLineEdit>(QStringLiteral("txtChatInput")); }
-    FakeTimer& watchTimer() const { return *timers.timers.at(4); }
+    // The session creates its chat watch after the poll, preview, claim wait,
+    // host retry and send watch timers.
+    FakeTimer& watchTimer() const { return *timers.timers.at(5); }
 
     // The pane shows new lines a moment after the chat gains them.
     void say(const QStringList& lines) {
