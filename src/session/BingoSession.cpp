@@ -71,19 +71,19 @@ void BingoSession::followNames(GameEditorBase& editor, QStringList MainWindowVal
 
 bool BingoSession::startUp() {
     if (!startCardAndChatLink()) return false;
-    loadGameNames();
+    fillGameSelectors();
     return true;
 }
 
 bool BingoSession::startCardAndChatLink() {
     setAutoMode(AutoMode::Off);
     card_.ResetMarks();
-    setStayOnTop(true);
+    keepWindowOnTop(true);
     generateCard();
     return chat_->start();
 }
 
-void BingoSession::loadGameNames() {
+void BingoSession::fillGameSelectors() {
     // Loading the game names also empties the pools and the called numbers,
     // so the pools stay empty until the player asks for a new card.
     pools_.clear();
@@ -107,7 +107,7 @@ void BingoSession::shutDown() {
     chat_->stop();
 }
 
-void BingoSession::setStayOnTop(bool on) {
+void BingoSession::keepWindowOnTop(bool on) {
     state_.update([&](MainWindowValues& v) { v.stayOnTop = on; });
 }
 
