@@ -157,7 +157,7 @@ void BM_PollAwaitingReply(benchmark::State& state) {
     rig.session->PollCycle();
     // Nobody in the chat is called so: our line to this host is nowhere in it.
     rig.session->setHostText(QStringLiteral("QuietHost"));
-    rig.session->claimJackpot();
+    rig.session->ClaimJackpot();
     if (rig.session->chat().DapiStatus() != u"0") return state.SkipWithError("the claim did not go out");
     for (auto _ : state) rig.session->PollCycle();
     rig.reportAfterOurClaim(state);

@@ -170,10 +170,10 @@ private:
         case 13: getHost(); return "Get Host";
         case 14: session_.toggleAutoMode(); return "auto button";
         case 15: session_.toggleAutoModeOnly(); return "Auto Get Numbers";
-        case 16: session_.newCard(); syncMarks(); return "New Card";
+        case 16: session_.dealNewCard(); syncMarks(); return "New Card";
         case 17: clearCard(); return "Clear Card";
-        case 18: session_.chooseBingoGame(script.byte() % 4); syncMarks(); return "Bingo game chosen";
-        case 19: session_.chooseJackPotGame(script.byte() % 2); syncMarks(); return "JackPot game chosen";
+        case 18: session_.pickBingoSelectorItem(script.byte() % 4); syncMarks(); return "Bingo game chosen";
+        case 19: session_.pickJackPotSelectorItem(script.byte() % 2); syncMarks(); return "JackPot game chosen";
         case 20: markCell(CellIndex(script.byte() % kCellCount)); return "cell clicked";
         case 21: previewTimer().fire(); syncMarks(); return "preview step";
         case 22: handEntry(script); return "hand entry";
@@ -336,7 +336,7 @@ private:
     }
 
     void getHost() {
-        session_.findHost();
+        session_.lookForHost();
         expectHostSearch();
     }
 
@@ -349,19 +349,19 @@ private:
 
     void markCell(CellIndex cell) {
         const bool searches = expected_.host.isEmpty() && !session_.previewShowing();
-        session_.markCell(cell);
+        session_.OnCellClick(cell);
         if (searches) expectHostSearch();
         syncMarks();
     }
 
     void registerCard() {
         const bool searches = expected_.host.isEmpty();
-        session_.registerCard();
+        session_.RegisterCard();
         if (searches) expectHostSearch();
     }
 
     void clearCard() {
-        session_.clearCard();
+        session_.ClearCard();
         expected_.called.clear();
         expected_.calledCount = 0;
         expected_.board.fill(false);

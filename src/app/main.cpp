@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
         // screen: their names are not shown until a selector opens. What was
         // wrong with them is told after that, as before.
         QTimer::singleShot(0, window.get(), [&session, &window] {
-            session.loadGameNames();
+            session.fillGameSelectors();
             window->restoreLastGames();
             ReturnFreedMemory();
             for (const StoreProblem& problem : session.storeProblems())

@@ -84,19 +84,19 @@ void BingoSession::followNames(GameEditorBase& editor, QStringList MainWindowVal
 
 bool BingoSession::startUp() {
     if (!startCardAndChatLink()) return false;
-    loadGameNames();
+    fillGameSelectors();
     return true;
 }
 
 bool BingoSession::startCardAndChatLink() {
     setAutoMode(AutoMode::Off);
     card_.ResetMarks();
-    setStayOnTop(true);
+    keepWindowOnTop(true);
     generateCard();
     return chat_->start();
 }
 
-void BingoSession::loadGameNames() {
+void BingoSession::fillGameSelectors() {
     // Loading the game names also empties the pools and the called numbers,
     // so the pools stay empty until the player asks for a new card.
     pools_.clear();
@@ -137,7 +137,7 @@ bool BingoSession::relink(const QString& serverPassword, const QString& accountP
     return started;
 }
 
-void BingoSession::setStayOnTop(bool on) {
+void BingoSession::keepWindowOnTop(bool on) {
     state_.update([&](MainWindowValues& v) { v.stayOnTop = on; });
 }
 

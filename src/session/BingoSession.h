@@ -105,7 +105,8 @@ public:
     // link come first: a link that cannot start ends the program before any
     // window shows.
     bool startCardAndChatLink();
-    void loadGameNames();
+    // The game stores' names into the two selectors, both showing "<Select One>".
+    void fillGameSelectors();
     // What was wrong with the game stores when start-up read them.
     const QList<StoreProblem>& storeProblems() const { return storeProblems_; }
     // Stops the timers and the chat link; harmless twice.
@@ -121,24 +122,27 @@ public:
     // down, auto mode is off, and chat().failureReason() says why.
     bool relink(const QString& serverPassword, const QString& accountPassword);
 
-    // The player's commands.
-    void newCard();
-    void clearCard();
+    // The player's commands. Those the design names (the three sends, Clear
+    // Card, a click on a cell) keep its names; the others say what they do.
+    // "New Card": a new card dealt, and the recovery files written.
+    void dealNewCard();
+    void ClearCard();
     void jackPotOff();
     // "Get Host": the speaker of the last announcement becomes the host,
     // whoever the host was. A chat library that stays busy is told of and
     // asked again on the next tick.
-    void findHost();
+    void lookForHost();
     Notice getNumbers();
     // The auto button: auto mode on locks the selectors, "Clear Card", "New
     // Card" and "Get Numbers"; off unlocks them but "New Card".
     Notice toggleAutoMode();
     // "Auto Get Numbers": auto mode only, no locking.
     void toggleAutoModeOnly();
-    void claimBingo();
-    void claimJackpot();
-    void registerCard();
-    void setStayOnTop(bool on);
+    void ClaimBingo();
+    void ClaimJackpot();
+    void RegisterCard();
+    // "Stay On Top": the main window follows the value.
+    void keepWindowOnTop(bool on);
 
     // The win check: after a poll, a click, or on its own button. Without a
     // host it looks for one instead.
@@ -148,7 +152,7 @@ public:
 
     // A click on a card cell or overlay: toggles the mark unless auto mode
     // owns the marks, then checks.
-    void markCell(CellIndex cell);
+    void OnCellClick(CellIndex cell);
     // Hand entry: the column whose menu pops for a right-click on `cell`, or
     // -1; then the items (1..15) it offers, the choice if any, and the close.
     int beginEntry(CellIndex cell);
@@ -156,10 +160,10 @@ public:
     void chooseEntry(int item);
     void endEntry();
 
-    // Game selectors of the main window: choosing item i selects store
-    // record i; typing only changes the text.
-    void chooseBingoGame(int position);
-    void chooseJackPotGame(int position);
+    // Game selectors of the main window: the player picking item i shows its
+    // name and selects store record i; typing only changes the text.
+    void pickBingoSelectorItem(int position);
+    void pickJackPotSelectorItem(int position);
     void setBingoGameText(const QString& text);
     void setJackPotGameText(const QString& text);
     // The player names the host (typing into the Host box).

@@ -15,12 +15,12 @@ void BingoSession::generateCard() {
     overlays_->RefreshOverlayCaptions(card_);
 }
 
-void BingoSession::newCard() {
+void BingoSession::dealNewCard() {
     generateCard();
     writeRecoveryFiles();
 }
 
-void BingoSession::clearCard() {
+void BingoSession::ClearCard() {
     state_.update([](MainWindowValues& v) {
         v.cardRegisteredVisible = false;
         v.newCardEnabled = true;
@@ -38,7 +38,7 @@ void BingoSession::clearCard() {
     writeRecoveryFiles();
 }
 
-void BingoSession::markCell(CellIndex cell) {
+void BingoSession::OnCellClick(CellIndex cell) {
     // In auto mode the marks belong to the calls; a click only checks.
     if (state_.values().autoMode == AutoMode::Off) card_.ToggleMark(cell);
     CheckCard();
@@ -59,10 +59,10 @@ void BingoSession::chooseEntry(int item) {
 
 void BingoSession::endEntry() { entry_.popupClosed(); }
 
-void BingoSession::registerCard() {
+void BingoSession::RegisterCard() {
     if (state_.values().host.isEmpty()) {
         // No host yet: look for one instead; the player registers again.
-        findHost();
+        lookForHost();
         return;
     }
     QString message = windows1252::decode(WireBytes(wire::kRegistrationPrefix));

@@ -30,7 +30,7 @@ void BingoSession::CheckCard() {
     if (previewShowing()) return;
     // No host yet: the check turns into a host search and ends there.
     if (state_.values().host.isEmpty()) {
-        findHost();
+        lookForHost();
         return;
     }
     judgeCard();
@@ -102,12 +102,12 @@ void BingoSession::endJackPotGame(const QString& game) {
     state_.update([](MainWindowValues& v) { v.jackPotGameText = kSelectOne; });
 }
 
-void BingoSession::claimBingo() {
+void BingoSession::ClaimBingo() {
     sendToHost(SentText::BingoClaim, kBingoClaim, false);
     writeRecoveryFiles();
 }
 
-void BingoSession::claimJackpot() {
+void BingoSession::ClaimJackpot() {
     sendToHost(SentText::JackPotClaim, kJackPotClaim, false);
     writeRecoveryFiles();
 }

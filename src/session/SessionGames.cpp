@@ -11,14 +11,14 @@
 #include "platform/Timers.h"
 #include "wincheck/LineOverlays.h"
 
-void BingoSession::chooseBingoGame(int position) {
+void BingoSession::pickBingoSelectorItem(int position) {
     const QStringList& names = state_.values().bingoGameNames;
     if (position < 0 || position >= names.size()) return;
     setBingoGameText(names[position]);
     SelectBingoGame(position);
 }
 
-void BingoSession::chooseJackPotGame(int position) {
+void BingoSession::pickJackPotSelectorItem(int position) {
     const QStringList& names = state_.values().jackPotGameNames;
     if (position < 0 || position >= names.size()) return;
     setJackPotGameText(names[position]);

@@ -11,7 +11,7 @@
 #include "platform/Timers.h"
 #include "wincheck/LineOverlays.h"
 
-void BingoSession::findHost() {
+void BingoSession::lookForHost() {
     hostRetryTimer_->stop();
     searchHost(false);
 }

@@ -40,27 +40,32 @@ bool BingoSession::sendToHost(SentText text, const QString& message, bool automa
         emit sendFinished({text, automatic, host, status, chat_->DapiStatus()});
         return false;
     }
-    // The host answers privately; its answer is looked for in the polls that follow.
-    replyWait_.emplace(host, chat_->chatText());
     const std::optional<std::int64_t> id = chat_->lastMessageId();
     const WaitingMessage handed{id.value_or(0), text, message, host, automatic, game,
                                 roomHasNoConnection(), newCardEnabled, entryEnabled};
-    switch (id ? chat_->messageState(*id) : ChatLink::MessageState::Written) {
-    case ChatLink::MessageState::Written: messageLeft(handed); break;
-    case ChatLink::MessageState::Dropped: messageDropped(handed); return false;
-    case ChatLink::MessageState::Waiting:
-        if (waiting_.size() >= MaxWaitingMessages) waiting_.removeFirst();
-        waiting_.append(handed);
-        if (!sendWatchTimer_->isActive()) sendWatchTimer_->start(SendWatchMs);
-        emit sendFinished(handed.report(SendReport::Progress::Waiting));
-        break;
+    const ChatLink::MessageState state = id ? chat_->messageState(*id) : ChatLink::MessageState::Written;
+    if (state == ChatLink::MessageState::Dropped) {
+        messageDropped(handed);
+        return false;
     }
+    // The host answers privately; its answer is looked for in the polls that
+    // follow. Our line shows after the chat read now, whenever it leaves.
+    replyWait_.emplace(host, chat_->chatText());
+    if (state == ChatLink::MessageState::Written) {
+        messageLeft(handed);
+        return true;
+    }
+    if (waiting_.size() >= MaxWaitingMessages) waiting_.removeFirst();
+    waiting_.append(handed);
+    if (!sendWatchTimer_->isActive()) sendWatchTimer_->start(SendWatchMs);
+    emit sendFinished(handed.report(SendReport::Progress::Waiting));
     return true;
 }
 
 // Each message is asked once a tick; one whose reason for waiting changed
 // (the connection came back, flood control now holds it) is told again.
 void BingoSession::followWaitingMessages() {
+    if (waiting_.isEmpty()) return;
     const QList<WaitingMessage> watched = waiting_;
     const bool noConnection = roomHasNoConnection();
     for (const WaitingMessage& message : watched) {

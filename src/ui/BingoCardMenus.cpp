@@ -71,7 +71,7 @@ void BingoCardWindow::buildSettingsMenu() {
     stayOnTop_ = AddItem(settings, "mnuStay", tr("Stay On &Top"));
     stayOnTop_->setCheckable(true);
     connect(stayOnTop_, &QAction::triggered, this, [this](bool checked) {
-        session_.setStayOnTop(checked);
+        session_.keepWindowOnTop(checked);
         showState();
     });
     AddSeparator(settings, "mnuSetSpace");

@@ -108,7 +108,7 @@ void BingoCardWindow::addCard(QWidget* client, QVBoxLayout* column) {
     card_ = new CardFrame(session_.card(), session_.overlays(), client);
     column->addWidget(card_, 1);
     connect(card_, &CardFrame::cellClicked, this,
-            [this](CellIndex cell) { session_.markCell(cell); });
+            [this](CellIndex cell) { session_.OnCellClick(cell); });
     connect(card_, &CardFrame::cellRightReleased, this, &BingoCardWindow::enterNumber);
     numberMenus_ = new NumberMenus(session_.entryMenus(), this);
 }
@@ -134,18 +134,18 @@ QVBoxLayout* BingoCardWindow::addButtons(QWidget* client) {
     cardRegistered_->hide();
     column->addWidget(cardRegistered_);
 
-    clearCard_ = addButton(client, "Command3", tr("&Clear Card"), &BingoSession::clearCard);
-    newCard_ = addButton(client, "Command4", tr("&New Card"), &BingoSession::newCard);
+    clearCard_ = addButton(client, "Command3", tr("&Clear Card"), &BingoSession::ClearCard);
+    newCard_ = addButton(client, "Command4", tr("&New Card"), &BingoSession::dealNewCard);
     getNumbers_ = addButton(client, "Command9", tr("Get N&umbers"), nullptr);
     connect(getNumbers_, &QPushButton::clicked, this, [this] { tell(session_.getNumbers()); });
-    registerCard_ = addButton(client, "Command7", tr("&Register Card"), &BingoSession::registerCard);
+    registerCard_ = addButton(client, "Command7", tr("&Register Card"), &BingoSession::RegisterCard);
     MakeTaller(registerCard_, 375.0 / 255.0);
     autoButton_ = addButton(client, "Command6", QString(), nullptr);
     connect(autoButton_, &QPushButton::clicked, this, [this] { tell(session_.toggleAutoMode()); });
     closeButton_ = addButton(client, "Command8", tr("Cl&ose"), nullptr);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    claimBingo_ = addButton(client, "Command1", tr("&Bingo"), &BingoSession::claimBingo);
-    claimJackPot_ = addButton(client, "Command2", tr("Jac&kPot"), &BingoSession::claimJackpot);
+    claimBingo_ = addButton(client, "Command1", tr("&Bingo"), &BingoSession::ClaimBingo);
+    claimJackPot_ = addButton(client, "Command2", tr("Jac&kPot"), &BingoSession::ClaimJackpot);
     for (QPushButton* claim : {claimBingo_, claimJackPot_}) {
         MakeBold(claim);
         MakeTaller(claim, 495.0 / 255.0);
@@ -170,7 +170,7 @@ void BingoCardWindow::addSelectors(QWidget* client, QVBoxLayout* column) {
     bingoSelector_ = new GameSelector(QStringLiteral("Combo1"), WithoutMnemonic(bingoLabel->text()), client);
     bingoLabel->setBuddy(bingoSelector_);
     connect(bingoSelector_, &GameSelector::itemChosen, this,
-            [this](int position) { session_.chooseBingoGame(position); });
+            [this](int position) { session_.pickBingoSelectorItem(position); });
     connect(bingoSelector_, &GameSelector::textTyped, this,
             [this](const QString& text) { session_.setBingoGameText(text); });
 
@@ -179,7 +179,7 @@ void BingoCardWindow::addSelectors(QWidget* client, QVBoxLayout* column) {
         new GameSelector(QStringLiteral("Combo2"), WithoutMnemonic(jackPotLabel->text()), client);
     jackPotLabel->setBuddy(jackPotSelector_);
     connect(jackPotSelector_, &GameSelector::itemChosen, this,
-            [this](int position) { session_.chooseJackPotGame(position); });
+            [this](int position) { session_.pickJackPotSelectorItem(position); });
     connect(jackPotSelector_, &GameSelector::textTyped, this,
             [this](const QString& text) { session_.setJackPotGameText(text); });
     for (QWidget* widget : {static_cast<QWidget*>(bingoLabel), static_cast<QWidget*>(bingoSelector_),
@@ -199,7 +199,7 @@ void BingoCardWindow::addHostFrame(QWidget* client, QVBoxLayout* column) {
     // showState() blocks its own.
     connect(host_, &QLineEdit::textChanged, this,
             [this](const QString& text) { session_.setHostText(text); });
-    getHost_ = addButton(frame, "Command5", tr("G&et Host"), &BingoSession::findHost);
+    getHost_ = addButton(frame, "Command5", tr("G&et Host"), &BingoSession::lookForHost);
     inside->addWidget(getHost_);
     column->addWidget(frame);
 }
@@ -290,7 +290,7 @@ void BingoCardWindow::restoreSettings() {
     QSettings store = OpenPlayerSettingsStore();
     const PlayerSettings settings = LoadPlayerSettings(store);
     if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
-    session_.setStayOnTop(settings.stayOnTop);
+    session_.keepWindowOnTop(settings.stayOnTop);
     readCalls_->setChecked(settings.readCallsAloud);
     if (!settings.host.isEmpty() && session_.state().values().host.isEmpty())
         session_.setHostText(settings.host);
@@ -322,13 +322,13 @@ void BingoCardWindow::restoreLastGames() {
     const QString jackPot = lastJackPotGame_;
     if (!bingo.isEmpty() && v.bingoGameText == kSelectOne) {
         if (const int position = v.bingoGameNames.indexOf(bingo); position >= 0)
-            session_.chooseBingoGame(position);
+            session_.pickBingoSelectorItem(position);
         else
             session_.setBingoGameText(bingo);
     }
     if (!jackPot.isEmpty() && v.jackPotGameText == kSelectOne) {
         if (const int position = v.jackPotGameNames.indexOf(jackPot); position >= 0)
-            session_.chooseJackPotGame(position);
+            session_.pickJackPotSelectorItem(position);
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 TEST_F(RunningSession, NewCardFillsThePoolsAndWritesTheRecoveryFiles) {
     const Grid<QString> before = numbersOf(session->card());
 
-    session->newCard();
+    session->dealNewCard();
 
     EXPECT_NE(numbersOf(session->card()), before);
     for (int column = 0; column < 5; ++column) EXPECT_EQ(session->pools().pool(column).size(), 10) << column;
@@ -28,16 +28,16 @@ TEST_F(RunningSession, NewCardFillsThePoolsAndWritesTheRecoveryFiles) {
 }
 
 TEST_F(RunningSession, ClearCardReadiesTheSameCardForTheNextGame) {
-    session->chooseBingoGame(kCornersGame);
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickBingoSelectorItem(kCornersGame);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     playGame({0, 1, 2, 3, 5, 10, 15, 20});
     session->PollCycle();
-    session->registerCard();
+    session->RegisterCard();
     ASSERT_TRUE(session->overlays().overlay(LineId::Row1)[0].visible);
     ASSERT_EQ(chat.sent.size(), 1);  // the registration; no game was complete
     const Grid<QString> numbers = numbersOf(session->card());
 
-    session->clearCard();
+    session->ClearCard();
 
     EXPECT_FALSE(values().cardRegisteredVisible);
     EXPECT_TRUE(values().newCardEnabled);
@@ -68,8 +68,8 @@ TEST_F(RunningSession, ClearCardReadiesTheSameCardForTheNextGame) {
 }
 
 TEST_F(RunningSession, JackPotOffStopsTheJackPotUntilItIsChosenAgain) {
-    session->chooseBingoGame(kCornersGame);
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickBingoSelectorItem(kCornersGame);
+    session->pickJackPotSelectorItem(kLowBJackPot);
 
     session->jackPotOff();
     playGame(kLowB);
@@ -79,7 +79,7 @@ TEST_F(RunningSession, JackPotOffStopsTheJackPotUntilItIsChosenAgain) {
     EXPECT_EQ(values().jackPotGameText, "<Select One>");
     EXPECT_TRUE(chat.sent.isEmpty());
 
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     session->PollCycle();
     EXPECT_EQ(chat.sentTexts(), QStringList{"*** JACKPOT ***"});
 }
@@ -125,13 +125,13 @@ TEST_P(HandClaim, EachPressSendsTheClaimAndWritesTheRecoveryFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HandClaim,
-                         ::testing::Values(HandClaimCase{"Bingo", &BingoSession::claimBingo, "*** BINGO ***"},
-                                           HandClaimCase{"JackPot", &BingoSession::claimJackpot,
+                         ::testing::Values(HandClaimCase{"Bingo", &BingoSession::ClaimBingo, "*** BINGO ***"},
+                                           HandClaimCase{"JackPot", &BingoSession::ClaimJackpot,
                                                          "*** JACKPOT ***"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RunningSession, RegistrationSendsTheCardAndLocksItsNumbers) {
-    session->registerCard();
+    session->RegisterCard();
 
     QByteArray expected = "B\xA1ngo ";
     for (CellIndex k = 0; k < kCellCount; ++k) expected += k == kCentreCell ? "99" : numberAt(k).toLatin1();
@@ -152,7 +152,7 @@ TEST_F(RunningSession, RegistrationWithoutAHostLooksForOneAndSendsNothing) {
     session->setHostText(QString());
     playGame({});
 
-    session->registerCard();
+    session->RegisterCard();
 
     EXPECT_TRUE(chat.sent.isEmpty());
     EXPECT_EQ(values().host, "Host");
@@ -161,10 +161,10 @@ TEST_F(RunningSession, RegistrationWithoutAHostLooksForOneAndSendsNothing) {
 }
 
 TEST_F(RunningSession, RecoverBringsBackTheLastRunsCard) {
-    session->newCard();
+    session->dealNewCard();
     playGame({0, 6});
     session->PollCycle();
-    session->claimBingo();
+    session->ClaimBingo();
     const Grid<QString> numbers = numbersOf(session->card());
     const Grid<Mark> marks = marksOf(session->card());
     const NumberPools::Pools pools = session->pools().all();
@@ -208,9 +208,9 @@ TEST_F(RunningSession, RecoverBringsBackTheStartUpCardAfterAGameInAutoMode) {
 }
 
 TEST_F(RunningSession, DamagedRecoveryFilesChangeNothing) {
-    session->newCard();
+    session->dealNewCard();
     folder.writeBytes("Recover1.bak", "not a colour\r\n");
-    session->markCell(0);
+    session->OnCellClick(0);
     const Grid<QString> numbers = numbersOf(session->card());
     const Grid<Mark> marks = marksOf(session->card());
     const NumberPools::Pools pools = session->pools().all();
@@ -231,17 +231,17 @@ TEST_F(SessionTest, RecoveryWriteFailureIsReportedOnceUntilAWriteSucceeds) {
     ASSERT_TRUE(session->startUp());
     QSignalSpy problems(session.get(), &BingoSession::fileProblem);
 
-    session->claimBingo();
-    session->claimJackpot();
+    session->ClaimBingo();
+    session->ClaimJackpot();
     EXPECT_EQ(problems.count(), 1);
 
     ASSERT_TRUE(QDir().mkpath(missing));
-    session->claimBingo();
+    session->ClaimBingo();
     EXPECT_EQ(problems.count(), 1);
     EXPECT_TRUE(ReadRecoveryFiles(missing).ok());
 
     ASSERT_TRUE(QDir(missing).removeRecursively());
-    session->claimBingo();
+    session->ClaimBingo();
     EXPECT_EQ(problems.count(), 2);
 }
 

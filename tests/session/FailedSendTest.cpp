@@ -112,11 +112,11 @@ void lineGameInAutoMode(BingoSession& s) {
     s.toggleAutoMode();
 }
 void drawnGameInAutoMode(BingoSession& s) {
-    s.chooseBingoGame(kCornersGame);
+    s.pickBingoSelectorItem(kCornersGame);
     s.toggleAutoMode();
 }
 void jackPotInAutoMode(BingoSession& s) {
-    s.chooseJackPotGame(kLowBJackPot);
+    s.pickJackPotSelectorItem(kLowBJackPot);
     s.toggleAutoModeOnly();
 }
 void lineGameByHand(BingoSession& s) { s.setBingoGameText("1 Line"); }
@@ -132,11 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                        SentText::BingoClaim, "*** BINGO ***", kSelect, kSelect, AutoMode::Off, false},
         FailedSendCase{"AutomaticJackPot", jackPotInAutoMode, kLowB, true, nullptr,
                        SentText::JackPotClaim, "*** JACKPOT ***", kSelect, kSelect, AutoMode::On, false},
-        FailedSendCase{"BingoByHand", lineGameByHand, {0, 6}, false, &BingoSession::claimBingo,
+        FailedSendCase{"BingoByHand", lineGameByHand, {0, 6}, false, &BingoSession::ClaimBingo,
                        SentText::BingoClaim, "*** BINGO ***", "1 Line", kSelect, AutoMode::Off, false},
-        FailedSendCase{"JackPotByHand", lineGameByHand, {0, 6}, false, &BingoSession::claimJackpot,
+        FailedSendCase{"JackPotByHand", lineGameByHand, {0, 6}, false, &BingoSession::ClaimJackpot,
                        SentText::JackPotClaim, "*** JACKPOT ***", "1 Line", kSelect, AutoMode::Off, false},
-        FailedSendCase{"Registration", lineGameByHand, {}, false, &BingoSession::registerCard,
+        FailedSendCase{"Registration", lineGameByHand, {}, false, &BingoSession::RegisterCard,
                        SentText::Registration, {}, "1 Line", kSelect, AutoMode::Off, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // again, the JackPot first.
 TEST_F(ReportingSession, JackPotAndBingoBothStayOpenUntilDelivered) {
     session->setBingoGameText("1 Line");
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     session->toggleAutoMode();
     playGame(kColumnB);
     chat.sendStatus = "-1";
@@ -172,7 +172,7 @@ TEST_F(ReportingSession, JackPotAndBingoBothStayOpenUntilDelivered) {
 // each time up to a second, while the polls go on taking calls. A delivered
 // claim starts the waits afresh.
 TEST_F(ReportingSession, FailedAutomaticClaimsBackOffWhilePollsGoOn) {
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     session->toggleAutoModeOnly();
     playGame(kLowB);
     chat.sendStatus = "6";
@@ -205,7 +205,7 @@ TEST_F(ReportingSession, FailedAutomaticClaimsBackOffWhilePollsGoOn) {
     EXPECT_FALSE(claimWaitTimer().active);
 
     chat.sendStatus = "-1";
-    session->claimBingo();
+    session->ClaimBingo();
     ASSERT_TRUE(claimWaitTimer().active);
     EXPECT_EQ(claimWaitTimer().interval, 5);
 }
@@ -226,7 +226,7 @@ TEST_P(SendFailureReason, IsInTheReport) {
     chat.sendStatus = GetParam().sendStatus;
     if (GetParam().linkStopped) session->shutDown();
 
-    session->claimBingo();
+    session->ClaimBingo();
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].status, GetParam().status);

@@ -41,7 +41,7 @@ TEST_F(GameFeedback, LastCallIsTheNewestNumberOfEachPollAndAClearedCardForgetsIt
     EXPECT_EQ(values().lastCall, 68);
     EXPECT_EQ(spoken, (QList<int>{52, 68}));
 
-    session->clearCard();
+    session->ClearCard();
     EXPECT_EQ(values().lastCall, 0);
 }
 
@@ -56,7 +56,7 @@ TEST_F(GameFeedback, ToGoFollowsCallsSelectionsAndTheClaim) {
     session->getNumbers();
     EXPECT_EQ(values().bingoToGo.cells, (QList<CellIndex>{3, 4}));
 
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     EXPECT_EQ(values().jackPotToGo.cells, (QList<CellIndex>{3, 4}));
 
     playGame({0, 1, 2, 3, 4});
@@ -67,11 +67,11 @@ TEST_F(GameFeedback, ToGoFollowsCallsSelectionsAndTheClaim) {
 }
 
 TEST_F(GameFeedback, DrawnGameCountsItsRequiredCellsAndATwistedOneWaitsForThePreview) {
-    session->chooseBingoGame(kCornersGame);
+    session->pickBingoSelectorItem(kCornersGame);
     EXPECT_EQ(values().bingoToGo.cells, (QList<CellIndex>{0, 4, 20, 24}));
 
     // The preview's red cells are no marks: column B and its turns need five.
-    session->chooseBingoGame(kTwistedGame);
+    session->pickBingoSelectorItem(kTwistedGame);
     ASSERT_TRUE(previewTimer().active);
     previewTimer().fire();
     EXPECT_EQ(values().bingoToGo.missing, 5);
@@ -90,8 +90,8 @@ TEST_F(GameFeedback, SkippedExactCountSaysTheGameCanNoLongerBeWon) {
 }
 
 TEST_F(GameFeedback, ClaimsAndRegistrationAreToldAndTheHostsAnswerFollows) {
-    session->registerCard();
-    session->claimBingo();
+    session->RegisterCard();
+    session->ClaimBingo();
     session->setBingoGameText("1 Line");
     playGame({10, 11, 13, 14});
     session->getNumbers();
@@ -112,7 +112,7 @@ TEST_F(GameFeedback, ClaimsAndRegistrationAreToldAndTheHostsAnswerFollows) {
 // the host answers: the wait ends and says so rather than watch for good,
 // and a later answer is no longer taken for one.
 TEST_F(GameFeedback, WaitForTheAnswerEndsWhenOurClaimLeavesTheChat) {
-    session->claimBingo();
+    session->ClaimBingo();
     playGame({0}, {"ESP to Host: *** BINGO ***"});
     session->getNumbers();
     ASSERT_EQ(noticeKinds(), QList<SessionNotice::Kind>{SessionNotice::Kind::BingoClaimed});
@@ -132,7 +132,7 @@ TEST_F(GameFeedback, WaitForTheAnswerEndsWhenOurClaimLeavesTheChat) {
 // A send that failed is reported as such, never as sent, and no answer is awaited.
 TEST_F(GameFeedback, FailedSendIsNotToldAsSent) {
     chat.sendStatus = "-1";
-    session->claimBingo();
+    session->ClaimBingo();
     playGame({0}, {"ESP to Host: *** BINGO ***", "ESP from Host: an answer from before"});
     session->getNumbers();
     EXPECT_TRUE(notices.isEmpty());
@@ -154,7 +154,7 @@ TEST_F(SessionTest, BuiltInGameFromTheStoreLeavesTheCardUnpainted) {
     openSession(folder.path());
     ASSERT_TRUE(session->startUp());
 
-    session->chooseBingoGame(0);
+    session->pickBingoSelectorItem(0);
 
     EXPECT_EQ(marksOf(session->card()), unmarkedButTheCentre());
     EXPECT_EQ(values().bingoGameText, "1 Line");

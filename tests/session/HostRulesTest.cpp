@@ -103,7 +103,7 @@ TEST_F(HostRules, EachAnnouncementBySomeoneElseIsToldOnceAndGetHostFollowsIt) {
     session->getNumbers();
     EXPECT_EQ(noticesOf(SessionNotice::Kind::ImpostorAnnounced).size(), 2);
 
-    session->findHost();
+    session->lookForHost();
     EXPECT_EQ(values().host, "Imp");
 }
 
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     Games, HostsNextGame,
     ::testing::Values(
         NextGameCase{"OneLine", [](BingoSession& s) { s.setBingoGameText("1 Line"); }, {0, 1, 2, 3}, {4}},
-        NextGameCase{"DrawnCorners", [](BingoSession& s) { s.chooseBingoGame(kCornersGame); }, {0, 4, 20}, {24}},
-        NextGameCase{"JackPot", [](BingoSession& s) { s.chooseJackPotGame(kLowBJackPot); }, {3}, {4}}),
+        NextGameCase{"DrawnCorners", [](BingoSession& s) { s.pickBingoSelectorItem(kCornersGame); }, {0, 4, 20}, {24}},
+        NextGameCase{"JackPot", [](BingoSession& s) { s.pickJackPotSelectorItem(kLowBJackPot); }, {3}, {4}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(HostRules, ANumberCalledInBothGamesIsMarkedAgainInTheNext) {
@@ -213,7 +213,7 @@ TEST_F(HostRules, GetHostAgainstABusyLibrarySaysSoAndAsksAgainOnTheNextTick) {
     playGame({});
     chat.fetchStatus = "6";
 
-    session->findHost();
+    session->lookForHost();
     EXPECT_EQ(values().host, "");
     ASSERT_EQ(noticesOf(SessionNotice::Kind::HostSearchBusy).size(), 1);
     EXPECT_EQ(noticesOf(SessionNotice::Kind::HostSearchBusy)[0].text, "6");
@@ -236,7 +236,7 @@ TEST_F(HostRules, AHostTypedWhileGetHostWaitsIsKept) {
     session->setHostText(QString());
     playGame({});
     chat.fetchStatus = "6";
-    session->findHost();
+    session->lookForHost();
 
     session->setHostText("Caller");
 

@@ -23,7 +23,7 @@ TEST_P(GetHost, TakesTheSpeakerOfTheLastAnnouncement) {
     session->setHostText(GetParam().typedHost);
     chat.setLines(GetParam().lines);
 
-    session->findHost();
+    session->lookForHost();
 
     EXPECT_EQ(values().host, GetParam().expectedHost);
 }
@@ -184,11 +184,11 @@ protected:
 TEST_P(SilentChat, GetHostFindsNothingAndTheNextPressSeesTheText) {
     session->setHostText(QString());
 
-    session->findHost();
+    session->lookForHost();
     EXPECT_EQ(values().host, "");
 
     chatComesBack();
-    session->findHost();
+    session->lookForHost();
     EXPECT_EQ(values().host, "Host");
 }
 
@@ -205,12 +205,12 @@ TEST_P(SilentChat, GetNumbersEndsAndTheNextPressTakesTheCalls) {
 TEST_P(SilentChat, RegisterCardWithoutAHostSendsNothingAndTheNextPressFindsOne) {
     session->setHostText(QString());
 
-    session->registerCard();
+    session->RegisterCard();
     EXPECT_EQ(values().host, "");
     EXPECT_TRUE(chat.sent.isEmpty());
 
     chatComesBack();
-    session->registerCard();
+    session->RegisterCard();
     EXPECT_EQ(values().host, "Host");
     EXPECT_TRUE(chat.sent.isEmpty());
 }

@@ -13,7 +13,7 @@ class Relink : public RunningSession {
 protected:
     // A game under way: Corners chosen, two of its corners called and marked.
     void playSomeOfAGame() {
-        session->chooseBingoGame(kCornersGame);
+        session->pickBingoSelectorItem(kCornersGame);
         playGame({0, 4});
         ASSERT_EQ(session->getNumbers(), Notice::None);
         ASSERT_EQ(markedCells(), withCentre({0, 4}));

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(SelectGame, UntwistedGameWipesTheCardAndPreviewsItsPattern) {
-    session->chooseBingoGame(kCornersGame);
+    session->pickBingoSelectorItem(kCornersGame);
 
     Grid<Mark> expected = unmarkedButTheCentre();
     for (CellIndex k : kCorners) expected[k] = Mark::Preview;
@@ -41,7 +41,7 @@ TEST_F(SelectGame, UntwistedGameWipesTheCardAndPreviewsItsPattern) {
 TEST_F(SelectGame, TwistedPreviewFlashesEachOrientationForASecond) {
     const OrientationGrids orientations = ComputeOrientations(patternOf(kColumnB), true);
 
-    session->chooseBingoGame(kTwistedGame);
+    session->pickBingoSelectorItem(kTwistedGame);
 
     EXPECT_EQ(previewTimer().interval, BingoSession::PreviewStepMs);
     for (int o = 0; o < kOrientationCount; ++o) {
@@ -55,10 +55,10 @@ TEST_F(SelectGame, TwistedPreviewFlashesEachOrientationForASecond) {
 }
 
 TEST_F(SelectGame, ANewerSelectionDuringThePreviewTakesOverTheCard) {
-    session->chooseBingoGame(kTwistedGame);
+    session->pickBingoSelectorItem(kTwistedGame);
     previewTimer().fire();
 
-    session->chooseBingoGame(kCornersGame);
+    session->pickBingoSelectorItem(kCornersGame);
 
     EXPECT_FALSE(session->previewShowing());
     EXPECT_EQ(session->bingoGame()->name, "Corners");
@@ -78,7 +78,7 @@ TEST_F(SelectGame, ChoosingInTheEditorsOwnSelectorPlaysTheGame) {
 // A name the editor no longer holds (added there, then discarded unsaved)
 // selects nothing: the card stays and no game is armed under that name.
 TEST_F(SelectGame, APositionWithoutARecordArmsNothing) {
-    session->chooseBingoGame(kCornersGame);
+    session->pickBingoSelectorItem(kCornersGame);
     session->card().MarkCell(7);
     const Grid<Mark> before = marksOf(session->card());
 
@@ -93,7 +93,7 @@ TEST_F(SelectGame, JackPotOnlyMarksTheCardCentre) {
     Grid<Mark> expected = marksOf(session->card());
     expected[kCentreCell] = Mark::Marked;
 
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
 
     EXPECT_EQ(marksOf(session->card()), expected);
     ASSERT_TRUE(session->jackPotGame());
@@ -102,7 +102,7 @@ TEST_F(SelectGame, JackPotOnlyMarksTheCardCentre) {
 }
 
 TEST_F(SelectGame, JackPotOffDisarmsTheJackPot) {
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
 
     session->jackPotOff();
 

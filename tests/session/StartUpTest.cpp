@@ -56,7 +56,7 @@ TEST_F(SessionTest, StartUpInTwoStepsReadsTheStoresOnlyInTheSecond) {
     EXPECT_EQ(values().jackPotGameText, "<Select One>");
     EXPECT_EQ(markedCells(), std::set<CellIndex>{kCentreCell});
 
-    session->loadGameNames();
+    session->fillGameSelectors();
 
     EXPECT_EQ(values().bingoGameNames, (QStringList{"Corners", "Twisted B"}));
     EXPECT_EQ(values().jackPotGameNames, QStringList{"Low B"});

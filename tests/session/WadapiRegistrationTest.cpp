@@ -25,9 +25,9 @@ TEST(SessionOverWadapi, RegistrationReachesTheOutboxAsWindows1252) {
                          programFolder.path());
     ASSERT_TRUE(session.startUp());
 
-    session.findHost();
+    session.lookForHost();
     ASSERT_EQ(session.state().values().host, "Host");
-    session.registerCard();
+    session.RegisterCard();
 
     const QByteArray outbox = room.outbox();
     ASSERT_TRUE(outbox.startsWith("Host\t")) << outbox.toStdString();

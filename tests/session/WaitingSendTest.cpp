@@ -161,11 +161,11 @@ void lineGameInAutoMode(BingoSession& s) {
     s.toggleAutoMode();
 }
 void drawnGameInAutoMode(BingoSession& s) {
-    s.chooseBingoGame(kCornersGame);
+    s.pickBingoSelectorItem(kCornersGame);
     s.toggleAutoMode();
 }
 void jackPotInAutoMode(BingoSession& s) {
-    s.chooseJackPotGame(kLowBJackPot);
+    s.pickJackPotSelectorItem(kLowBJackPot);
     s.toggleAutoModeOnly();
 }
 void lineGameByHand(BingoSession& s) { s.setBingoGameText("1 Line"); }
@@ -181,18 +181,18 @@ INSTANTIATE_TEST_SUITE_P(
                     SentText::BingoClaim, Kind::BingoClaimed, kSelect, kSelect, AutoMode::Off, false},
         WaitingCase{"AutomaticJackPot", jackPotInAutoMode, kLowB, true, nullptr, SentText::JackPotClaim,
                     Kind::JackPotClaimed, kSelect, kSelect, AutoMode::On, false},
-        WaitingCase{"BingoByHand", lineGameByHand, {0, 6}, false, &BingoSession::claimBingo,
+        WaitingCase{"BingoByHand", lineGameByHand, {0, 6}, false, &BingoSession::ClaimBingo,
                     SentText::BingoClaim, Kind::BingoClaimed, "1 Line", kSelect, AutoMode::Off, false},
-        WaitingCase{"JackPotByHand", lineGameByHand, {0, 6}, false, &BingoSession::claimJackpot,
+        WaitingCase{"JackPotByHand", lineGameByHand, {0, 6}, false, &BingoSession::ClaimJackpot,
                     SentText::JackPotClaim, Kind::JackPotClaimed, "1 Line", kSelect, AutoMode::Off, false},
-        WaitingCase{"Registration", lineGameByHand, {}, false, &BingoSession::registerCard,
+        WaitingCase{"Registration", lineGameByHand, {}, false, &BingoSession::RegisterCard,
                     SentText::Registration, Kind::CardRegistered, "1 Line", kSelect, AutoMode::Off, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The card the host gets is the card on screen: it is locked while its
 // registration waits, and "Card Registered" shows once it has left.
 TEST_F(WaitingSession, AWaitingRegistrationLocksTheCardAtOnce) {
-    session->registerCard();
+    session->RegisterCard();
     EXPECT_FALSE(values().newCardEnabled);
     EXPECT_FALSE(session->entryMenus().isEnabled(0));
     EXPECT_FALSE(values().cardRegisteredVisible);
@@ -212,7 +212,7 @@ class WaitingReason : public WaitingSession, public ::testing::WithParamInterfac
 // flood control holds a message.
 TEST_P(WaitingReason, FollowsTheRoom) {
     chat.roomState = GetParam().roomState;
-    session->claimBingo();
+    session->ClaimBingo();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].waiting());
     EXPECT_EQ(reports[0].noConnection, GetParam().noConnection);
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The connection comes back while flood control still holds the claim: the
 // player is told once that it waits for another reason.
 TEST_F(WaitingSession, AChangedReasonIsToldOnce) {
-    session->claimBingo();
+    session->ClaimBingo();
     chat.roomState = "joined\t#bingo\tLuckyLou";
     sendWatchTimer().fire();
     sendWatchTimer().fire();
@@ -255,7 +255,7 @@ TEST_P(SentAtOnce, IsToldAtOnceAndLeavesNothingWaiting) {
     chat.offersMessageStates = GetParam().offersMessageStates;
     chat.newMessageState = ChatLibrary::MessageWritten;
     chat.roomState = "demo";
-    session->claimBingo();
+    session->ClaimBingo();
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].sent());

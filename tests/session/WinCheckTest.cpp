@@ -56,7 +56,7 @@ TEST_P(BingoWin, TurnsAutoModeOffEverywhere) {
     if (GetParam().typedGame)
         session->setBingoGameText(GetParam().typedGame);
     else
-        session->chooseBingoGame(kCornersGame);
+        session->pickBingoSelectorItem(kCornersGame);
     if (GetParam().autoFromMenu)
         session->toggleAutoModeOnly();
     else
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunningSession, JackPotAndBingoCompletedByOneCallAreClaimedJackPotFirst) {
     session->setBingoGameText("1 Line");
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     playGame({0, 1, 2, 3});
     session->PollCycle();
     ASSERT_TRUE(chat.sent.isEmpty());
@@ -107,7 +107,7 @@ TEST_F(RunningSession, JackPotAndBingoCompletedByOneCallAreClaimedJackPotFirst) 
 // Auto mode stays on in every place it shows, so the marks still belong to
 // the calls and the next tick polls on.
 TEST_F(RunningSession, JackPotClaimLeavesAutoModeAsItWas) {
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     session->toggleAutoModeOnly();
     playGame(kLowB);
 
@@ -118,7 +118,7 @@ TEST_F(RunningSession, JackPotClaimLeavesAutoModeAsItWas) {
     EXPECT_EQ(values().autoMode, AutoMode::On);
     EXPECT_TRUE(pollTimer().active);
 
-    session->markCell(10);
+    session->OnCellClick(10);
     EXPECT_FALSE(session->card().IsMarked(10));
     playGame({kLowB[0], kLowB[1], 10});
     pollTimer().fire();
@@ -127,7 +127,7 @@ TEST_F(RunningSession, JackPotClaimLeavesAutoModeAsItWas) {
 }
 
 TEST_F(RunningSession, AutoButtonAfterAJackPotStopsThePolls) {
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     session->toggleAutoMode();
     playGame(kLowB);
     session->PollCycle();
@@ -146,7 +146,7 @@ TEST_F(RunningSession, WithoutAHostTheCheckLooksForOneInsteadOfClaiming) {
     session->setBingoGameText("1 Line");
     chat.setLines({"Alice: hello"});
 
-    for (CellIndex cell : kColumnB) session->markCell(cell);
+    for (CellIndex cell : kColumnB) session->OnCellClick(cell);
 
     EXPECT_EQ(markedCells(), withCentre(kColumnB));
     EXPECT_TRUE(chat.sent.isEmpty());
@@ -164,11 +164,11 @@ TEST_F(RunningSession, WithoutAHostTheCheckLooksForOneInsteadOfClaiming) {
 // were never called, so neither the JackPot nor the new Bingo game may count
 // them, whether a tick, a press or a click runs meanwhile.
 TEST_F(RunningSession, NoCheckRunsWhileATwistedGameIsPreviewed) {
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
     session->toggleAutoModeOnly();
     playGame({});
 
-    session->chooseBingoGame(kTwistedGame);
+    session->pickBingoSelectorItem(kTwistedGame);
     int steps = 0;
     while (previewTimer().active && steps++ < 16) {
         pollTimer().fire();
@@ -188,7 +188,7 @@ TEST_F(RunningSession, NoCheckRunsWhileATwistedGameIsPreviewed) {
 // Calls that come in while the preview shows are not lost: once it has
 // ended, every number called is marked on the card.
 TEST_F(RunningSession, CallsDuringATwistedPreviewAreMarkedOnceItEnds) {
-    session->chooseBingoGame(kTwistedGame);
+    session->pickBingoSelectorItem(kTwistedGame);
     playGame({0, 6});
 
     ASSERT_TRUE(session->previewShowing());
@@ -218,9 +218,9 @@ class TypedSelectorText : public RunningSession, public ::testing::WithParamInte
 protected:
     void winSelectedGame() {
         if (GetParam().selector == Selector::Bingo)
-            session->chooseBingoGame(kCornersGame);
+            session->pickBingoSelectorItem(kCornersGame);
         else
-            session->chooseJackPotGame(kLowBJackPot);
+            session->pickJackPotSelectorItem(kLowBJackPot);
         session->PollCycle();
         ASSERT_EQ(chat.sent.size(), 1);
         chat.sent.clear();
@@ -273,9 +273,9 @@ class RetypedName : public RunningSession, public ::testing::WithParamInterface<
 TEST_P(RetypedName, OfTheChosenGameIsJudgedAgain) {
     const bool bingo = GetParam().selector == Selector::Bingo;
     if (bingo)
-        session->chooseBingoGame(kCornersGame);
+        session->pickBingoSelectorItem(kCornersGame);
     else
-        session->chooseJackPotGame(kLowBJackPot);
+        session->pickJackPotSelectorItem(kLowBJackPot);
     for (const QString& text : GetParam().texts) {
         if (bingo)
             session->setBingoGameText(text);
@@ -299,12 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The editors edit the stores and their grids; the game being played stays
 // as its selection armed it.
 TEST_F(RunningSession, TickingTwistedInTheEditorDoesNotReachThePlayedGame) {
-    session->chooseBingoGame(kCornersGame);
+    session->pickBingoSelectorItem(kCornersGame);
     BingoGameEditor& editor = session->bingoEditor();
     ASSERT_EQ(editor.name(), "Corners");
 
     editor.setTwisted(true);
-    session->markCell(7);
+    session->OnCellClick(7);
 
     EXPECT_TRUE(chat.sent.isEmpty()) << chat.sentTexts().join(", ").toStdString();
     ASSERT_TRUE(session->bingoGame());
@@ -313,7 +313,7 @@ TEST_F(RunningSession, TickingTwistedInTheEditorDoesNotReachThePlayedGame) {
 
 // Column B turned a quarter is row 1 (cells 0, 5, 10, 15, 20).
 TEST_F(RunningSession, EditorCommandsDuringPlayLeaveATwistedGameTwisted) {
-    session->chooseBingoGame(kTwistedGame);
+    session->pickBingoSelectorItem(kTwistedGame);
     finishPreview();
     BingoGameEditor& editor = session->bingoEditor();
     editor.clearGame();
@@ -337,9 +337,9 @@ TEST_F(RunningSession, ChoosingAGameTheEditorLostJudgesNoOtherGamesFlags) {
     ASSERT_EQ(editor.addGame().result, EditorOutcome::Result::Done);
     editor.discard();
     ASSERT_EQ(values().jackPotGameNames, (QStringList{"Low B", "Unsaved"}));
-    session->chooseJackPotGame(kLowBJackPot);
+    session->pickJackPotSelectorItem(kLowBJackPot);
 
-    session->chooseJackPotGame(1);
+    session->pickJackPotSelectorItem(1);
     playGame(kLowB);
     session->PollCycle();
 
@@ -349,16 +349,16 @@ TEST_F(RunningSession, ChoosingAGameTheEditorLostJudgesNoOtherGamesFlags) {
 
 TEST_F(RunningSession, ClickTogglesTheCellAndClaimsTheLineItCompletes) {
     session->setBingoGameText("1 Line");
-    for (CellIndex cell : {0, 1, 2, 3}) session->markCell(cell);
+    for (CellIndex cell : {0, 1, 2, 3}) session->OnCellClick(cell);
     ASSERT_TRUE(chat.sent.isEmpty());
 
-    session->markCell(4);
+    session->OnCellClick(4);
 
     EXPECT_EQ(chat.sentTexts(), QStringList{kBingo});
     EXPECT_TRUE(session->overlays().overlay(LineId::ColumnB)[4].visible);
 
-    session->markCell(4);
-    session->markCell(kCentreCell);
+    session->OnCellClick(4);
+    session->OnCellClick(kCentreCell);
 
     EXPECT_EQ(markedCells(), withCentre({0, 1, 2, 3}));
     EXPECT_FALSE(session->overlays().overlay(LineId::ColumnB)[4].visible);
@@ -371,7 +371,7 @@ TEST_F(RunningSession, ClickInAutoModeChangesNoMarkButClaimsWhatThePollLeft) {
     session->toggleAutoModeOnly();
     const Grid<Mark> before = marksOf(session->card());
 
-    session->markCell(7);
+    session->OnCellClick(7);
 
     EXPECT_EQ(marksOf(session->card()), before);
     EXPECT_EQ(chat.sentTexts(), QStringList{kBingo});

@@ -36,8 +36,8 @@ TEST_F(PlayerSettingsTest, WhatThePlayerSetIsThereAfterARestart) {
     menuItem("mnuStay")->trigger();
     menuItem("mnuReadCalls")->trigger();
     typeHost(QStringLiteral("Hosty"));
-    session->chooseBingoGame(1);  // "Stamp"
-    session->chooseJackPotGame(0);  // "Cross"
+    session->pickBingoSelectorItem(1);  // "Stamp"
+    session->pickJackPotSelectorItem(0);  // "Cross"
     window->resize(window->width() + 37, window->height() + 23);
     const QSize size = window->size();
 

@@ -24,7 +24,7 @@ TEST_F(StatusLineFits, EveryTextIsShownWholeOrReachable) {
     room.setLines({kLongHost + ": *** Starting New Game ***", kLongHost + ":  G - 52"});
     click(QStringLiteral("Command9"));  // Get Numbers
     session->setBingoGameText(QStringLiteral("Bakers Dozen"));  // count passed
-    session->chooseJackPotGame(0);  // "Cross", a few cells to go
+    session->pickJackPotSelectorItem(0);  // "Cross", a few cells to go
     click(QStringLiteral("Command2"));  // JackPot: "Claim sent to <host>: *** JACKPOT ***"
     QCoreApplication::processEvents();
 

@@ -56,8 +56,8 @@ TEST_P(StatusLineToGo, NamesWhatIsMissing) {
     if (c.bingoGame)
         session->setBingoGameText(QString::fromLatin1(c.bingoGame));
     else
-        session->chooseBingoGame(0);
-    if (c.withJackPot) session->chooseJackPotGame(0);
+        session->pickBingoSelectorItem(0);
+    if (c.withJackPot) session->pickJackPotSelectorItem(0);
     for (CellIndex cell : c.clicked) clickCell(cell);
 
     EXPECT_EQ(shown("lblBingoToGo"), withCardNumbers(QString::fromUtf8(c.bingoText)));
