@@ -38,6 +38,7 @@ public:
     // connection's thread.
     class Fates {
     public:
+        // The caller holds mutex().
         void add(std::uint64_t id, MessageFate fate);
         void settle(std::uint64_t id, bool written);
         // Every message still waiting will never go out.

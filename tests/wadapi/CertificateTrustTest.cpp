@@ -1,7 +1,9 @@
 // The irc room against a TLS server whose certificate the system does not
 // trust (ngircd with a self-signed certificate made on the spot): pinned
 // for that server it is taken; otherwise the room stays out and says what
-// the certificate is, and a changed one is named beside the pinned one.
+// the certificate is, and a changed one is named beside the pinned one. A
+// certificate the system trusts (given as the CA file) must still carry the
+// server's name, pinned or not.
 
 #include "IrcRoomUnderTest.h"
 #include "LoopbackSocket.h"
@@ -51,6 +53,8 @@ struct TrustCase {
     bool joins;
     const char* reason;  // when refused: the reason, or nullptr for whatever the system said
     bool showsPin;       // the pinned fingerprint is given beside the certificate's
+    const char* certificateName;  // the one name the certificate carries; "": localhost and 127.0.0.1
+    bool trustedBySystem;
 };
 
 void PrintTo(const TrustCase& c, std::ostream* out) { *out << c.name; }
@@ -58,12 +62,14 @@ void PrintTo(const TrustCase& c, std::ostream* out) { *out << c.name; }
 class CertificateTrust : public ::testing::TestWithParam<TrustCase> {};
 
 TEST_P(CertificateTrust, PinnedCertificateIsTakenForItsServerOnly) {
-    Ngircd server({.tls = true, .password = {}});
+    const std::string name = GetParam().certificateName;
+    Ngircd server({.tls = true, .password = {}, .certificateName = name});
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     const QString sha256 = fingerprintOf(server.certificateFile());
     ASSERT_EQ(sha256.size(), 64) << sha256.toStdString();
     IrcRoomUnderTest room("ircs://127.0.0.1:" + QByteArray::number(server.tlsPort()) + "/%23bingo", "player");
     room.settings.set("WADAPI_IRC_PINNED_CERT", GetParam().pin(server.tlsPort(), sha256).toLatin1());
+    if (GetParam().trustedBySystem) room.settings.set("WADAPI_IRC_CA_FILE", server.certificateFile().toLocal8Bit());
     ASSERT_TRUE(room.start());
 
     const std::optional<ChatRoomState> state = settledState(room);
@@ -80,8 +86,9 @@ TEST_P(CertificateTrust, PinnedCertificateIsTakenForItsServerOnly) {
     const ServerCertificate& certificate = *state->certificate;
     EXPECT_EQ(certificate.server, "127.0.0.1");
     EXPECT_EQ(certificate.port, server.tlsPort());
-    EXPECT_EQ(certificate.subject, "CN=localhost");
-    EXPECT_EQ(certificate.issuer, "CN=localhost");
+    const QString subject = "CN=" + QString::fromStdString(name.empty() ? "localhost" : name);
+    EXPECT_EQ(certificate.subject, subject);
+    EXPECT_EQ(certificate.issuer, subject);
     const QRegularExpression isoUtc("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$");
     EXPECT_TRUE(isoUtc.match(certificate.validFrom).hasMatch()) << certificate.validFrom.toStdString();
     EXPECT_TRUE(isoUtc.match(certificate.validUntil).hasMatch()) << certificate.validUntil.toStdString();
@@ -102,17 +109,22 @@ QString withColons(const QString& sha256) {
 INSTANTIATE_TEST_SUITE_P(
     Tls, CertificateTrust,
     ::testing::Values(
-        TrustCase{"Pinned", [](int port, const QString& sha) { return pinFor(port, sha); }, true, nullptr, false},
+        TrustCase{"Pinned", [](int port, const QString& sha) { return pinFor(port, sha); }, true, nullptr, false, "", false},
         TrustCase{"PinnedAmongOthersWithColons",
                   [](int port, const QString& sha) {
                       return "irc.example.net:6697=" + ZeroPin + ", " + pinFor(port, withColons(sha));
                   },
-                  true, nullptr, false},
-        TrustCase{"Unpinned", [](int, const QString&) { return QString(); }, false, nullptr, false},
+                  true, nullptr, false, "", false},
+        TrustCase{"Unpinned", [](int, const QString&) { return QString(); }, false, nullptr, false, "", false},
         TrustCase{"PinnedForAnotherPort", [](int port, const QString& sha) { return pinFor(port + 1, sha); }, false,
-                  nullptr, false},
+                  nullptr, false, "", false},
         TrustCase{"Changed", [](int port, const QString&) { return pinFor(port, ZeroPin); }, false,
-                  "certificate changed", true}),
+                  "certificate changed", true, "", false},
+        TrustCase{"TrustedButForAnotherName", [](int, const QString&) { return QString(); }, false,
+                  "hostname mismatch", false, "irc.elsewhere.test", true},
+        TrustCase{"TrustedButForAnotherNameWhileAnotherIsPinned",
+                  [](int port, const QString&) { return pinFor(port, ZeroPin); }, false, "hostname mismatch", false,
+                  "irc.elsewhere.test", true}),
     [](const ::testing::TestParamInfo<TrustCase>& info) { return info.param.name; });
 
 }  // namespace

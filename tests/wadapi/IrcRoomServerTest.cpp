@@ -271,7 +271,7 @@ TEST(IrcRoomQueue, MessagesWaitingForTheServerAreBoundedKeepingTheNewestInOrder)
 }
 
 TEST(IrcRoomOverTls, JoinsWithAServerPasswordAndReadsTheChannel) {
-    Ngircd server({.tls = true, .password = "sesame"});
+    Ngircd server({.tls = true, .password = "sesame", .certificateName = {}});
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     IrcTestClient caller(server.port(), "caller", "sesame");
     ASSERT_TRUE(caller.loggedIn());

@@ -10,7 +10,7 @@ Ngircd::Ngircd(Options options) {
                                               QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     port_ = loopback::freePort();
     if (options.tls) tlsPort_ = loopback::freePort();
-    if (options.tls && !makeCertificate()) return;
+    if (options.tls && !makeCertificate(options.certificateName)) return;
     writeConfiguration(options);
 }
 
@@ -20,11 +20,13 @@ Ngircd::~Ngircd() {
     if (!process_.waitForFinished(3000)) kill();
 }
 
-bool Ngircd::makeCertificate() {
+bool Ngircd::makeCertificate(const std::string& name) {
+    const QString subject = name.empty() ? QString("localhost") : QString::fromStdString(name);
+    const QString alternatives = name.empty() ? QString("IP:127.0.0.1,DNS:localhost") : "DNS:" + subject;
     QProcess openssl;
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                              "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost",
+                              "/CN=" + subject, "-addext", "subjectAltName=" + alternatives,
                               "-keyout", folder_.filePath("key.pem"), "-out", certificateFile()});
     if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
         error_ = "openssl: " + QString::fromLocal8Bit(openssl.readAll());

@@ -17,6 +17,8 @@ public:
     struct Options {
         bool tls = false;
         std::string password;
+        // The one name the certificate carries; empty: localhost and 127.0.0.1.
+        std::string certificateName;
     };
 
     explicit Ngircd(Options options);
@@ -37,7 +39,7 @@ public:
     const QString& error() const { return error_; }
 
 private:
-    bool makeCertificate();
+    bool makeCertificate(const std::string& name);
     bool writeConfiguration(const Options& options);
 
     QTemporaryDir folder_;

@@ -1,6 +1,8 @@
 // The library's settings: the irc room's address, nick and flood control
 // checked before anything connects, the settings file and what wins over
-// it, and the flood bucket and chat history that keep the room in bounds.
+// it, the certificates pinned per server, the room's state as the program
+// reads it, and the flood bucket and chat history that keep the room in
+// bounds.
 
 #include "ChatHistory.h"
 #include "ConfigFile.h"
@@ -8,6 +10,7 @@
 #include "IrcReplyQueue.h"
 #include "IrcUrl.h"
 #include "NoteLimiter.h"
+#include "RoomState.h"
 #include "Settings.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +149,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettingCase{with(GoodIrc, "WADAPI_IRC_BURST", "2"),
                        "WADAPI_IRC_BURST: expected a whole number from 5 to 1000, not \"2\""},
         BadSettingCase{with(GoodIrc, "WADAPI_IRC_RATE", "fast"),
-                       "WADAPI_IRC_RATE: expected messages per second, 0 or more, not \"fast\""}));
+                       "WADAPI_IRC_RATE: expected messages per second, 0 or more, not \"fast\""},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_PINNED_CERT", "irc.example.net=" + std::string(64, 'A')),
+                       "WADAPI_IRC_PINNED_CERT: expected host:port=SHA-256 fingerprint (64 hex digits), not "
+                       "\"irc.example.net=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\""},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_PINNED_CERT", "irc.example.net:6697=" + std::string(63, 'A')),
+                       "WADAPI_IRC_PINNED_CERT: expected host:port=SHA-256 fingerprint (64 hex digits), not "
+                       "\"irc.example.net:6697=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\""},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_PINNED_CERT", "irc.example.net:0=" + std::string(64, 'A') + ",x"),
+                       "WADAPI_IRC_PINNED_CERT: expected host:port=SHA-256 fingerprint (64 hex digits), not "
+                       "\"irc.example.net:0=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\""},
+        BadSettingCase{with(GoodIrc, "WADAPI_IRC_PINNED_CERT", ":6697=" + std::string(64, 'G')),
+                       "WADAPI_IRC_PINNED_CERT: expected host:port=SHA-256 fingerprint (64 hex digits), not "
+                       "\":6697=GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG\""}));
+
+TEST(IrcSettings, PinnedCertificatesAreKeptPerServerInOneSpelling) {
+    std::string colons;
+    for (int i = 0; i < 32; ++i) colons += std::string(i ? ":" : "") + "ab";
+    const Settings settings = settingsOf(with(GoodIrc, "WADAPI_IRC_PINNED_CERT",
+                                              " IRC.Example.net:6697=" + std::string(64, 'c') + " , [::1]:7000=" + colons));
+    EXPECT_EQ(settings.error, "");
+    EXPECT_EQ(settings.irc.pinnedCertificates,
+              (PinnedCertificates{{"irc.example.net:6697", std::string(64, 'C')}, {"::1:7000", [] {
+                                       std::string upper;
+                                       for (int i = 0; i < 32; ++i) upper += "AB";
+                                       return upper;
+                                   }()}}));
+    EXPECT_EQ(pinKey("[::1]", 7000), "::1:7000");
+}
+
+TEST(RoomStateText, UntrustedCertificateFieldsFollowTheReasonAndHoldNoLineBreakOrTab) {
+    const auto now = RoomState::Clock::now();
+    RoomState state{RoomState::Kind::Untrusted, "irc.example.net", {}, {}, "certificate changed", now + std::chrono::seconds(8)};
+    EXPECT_EQ(roomStateText(state, now), "untrusted\tcertificate changed\t8");
+
+    state.certificate = ServerCertificate{"irc.example.net", 6697, "CN=evil\tjoined\r\n#bingo", "CN=Some CA",
+                                          "2026-12-13T08:00:00Z", "2027-03-13T08:00:00Z", std::string(64, 'A'),
+                                          std::string(64, 'B')};
+    EXPECT_EQ(roomStateText(state, now), "untrusted\tcertificate changed\t8\tirc.example.net\t6697\tCN=evil joined  #bingo\t"
+                                         "CN=Some CA\t2026-12-13T08:00:00Z\t2027-03-13T08:00:00Z\t" +
+                                             std::string(64, 'A') + "\t" + std::string(64, 'B'));
+}
 
 TEST(IrcSettings, IrcSettingsDoNotMatterToOtherRooms) {
     EXPECT_EQ(settingsOf({{"WADAPI_ROOM", "demo"}, {"WADAPI_IRC_NICK", "9lives"}}).error, "");
