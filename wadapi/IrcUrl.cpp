@@ -42,17 +42,6 @@ std::optional<std::string> percentDecoded(std::string_view text) {
     return out;
 }
 
-std::optional<std::uint16_t> parsePort(std::string_view text) {
-    if (text.empty() || text.size() > 5) return std::nullopt;
-    unsigned value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (value == 0 || value > 65535) return std::nullopt;
-    return static_cast<std::uint16_t>(value);
-}
-
 // A channel name may not hold what would end or split a command.
 bool isChannelName(std::string_view name) {
     if (name.size() < 2 || (name.front() != '#' && name.front() != '&')) return false;
@@ -113,6 +102,17 @@ IrcUrlResult parseIrcUrl(std::string_view url) {
     if (server.channel.front() != '#' && server.channel.front() != '&') server.channel.insert(0, 1, '#');
     if (!isChannelName(server.channel)) return failure("bad channel \"" + server.channel + "\"");
     return {std::move(server), {}};
+}
+
+std::optional<std::uint16_t> parsePort(std::string_view text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value == 0 || value > 65535) return std::nullopt;
+    return static_cast<std::uint16_t>(value);
 }
 
 }  // namespace wadapi

@@ -28,4 +28,7 @@ struct IrcUrlResult {
 // refused, and the error never repeats it.
 IrcUrlResult parseIrcUrl(std::string_view url);
 
+// A TCP port written in decimal, 1 to 65535; nullopt for anything else.
+std::optional<std::uint16_t> parsePort(std::string_view text);
+
 }  // namespace wadapi

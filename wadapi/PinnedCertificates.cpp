@@ -1,5 +1,7 @@
 #include "PinnedCertificates.h"
 
+#include "IrcUrl.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -25,17 +27,6 @@ std::optional<std::string> fingerprint(std::string_view text) {
     return digits;
 }
 
-std::optional<std::uint16_t> port(std::string_view text) {
-    if (text.empty() || text.size() > 5) return std::nullopt;
-    unsigned value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (value == 0 || value > 65535) return std::nullopt;
-    return static_cast<std::uint16_t>(value);
-}
-
 }  // namespace
 
 std::string pinKey(std::string_view host, std::uint16_t port) {
@@ -54,7 +45,7 @@ std::optional<PinnedCertificates> parsePinnedCertificates(std::string_view text,
         const std::size_t equals = entry.find('=');
         const std::string_view server = entry.substr(0, equals);
         const std::size_t colon = server.rfind(':');
-        const auto serverPort = colon == std::string_view::npos ? std::nullopt : port(server.substr(colon + 1));
+        const auto serverPort = colon == std::string_view::npos ? std::nullopt : parsePort(server.substr(colon + 1));
         const auto sha256 = equals == std::string_view::npos ? std::nullopt : fingerprint(entry.substr(equals + 1));
         if (!serverPort || colon == 0 || !sha256) {
             error = "expected host:port=SHA-256 fingerprint (64 hex digits), not \"" + std::string(entry.substr(0, 200)) + "\"";
